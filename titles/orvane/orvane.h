@@ -1,0 +1,10 @@
+#pragma once
+
+#include "viewer/title.h"
+
+namespace orvane {
+
+// Title A: a guide to buying at government surplus sales.
+viewer::Title title();
+
+} // namespace orvane

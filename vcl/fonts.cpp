@@ -1,0 +1,90 @@
+#include "vcl/fonts.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace vcl {
+
+namespace {
+
+struct Face {
+    const char *windows;
+    const char *family;
+    bool bold;
+};
+
+// Liberation faces share the metrics of the Arial, Times and Courier New
+// families; DejaVu Sans stands in for Lucida Sans, which has no free twin.
+constexpr std::array<Face, 9> kFaces = {{
+    {"System", "Liberation Sans", true},
+    {"MS Sans Serif", "Liberation Sans", false},
+    {"MS Serif", "Liberation Serif", false},
+    {"Courier New", "Liberation Mono", false},
+    {"Courier", "Liberation Mono", false},
+    {"Arial", "Liberation Sans", false},
+    {"Times New Roman", "Liberation Serif", false},
+    {"V3 Lucida Sans", "DejaVu Sans", false},
+    {"V4 Lucida Sans Bold", "DejaVu Sans", true},
+}};
+
+const Face *findFace(const QString &windowsFace)
+{
+    for (const Face &f : kFaces) {
+        if (windowsFace.compare(QLatin1String(f.windows), Qt::CaseInsensitive) == 0)
+            return &f;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString mappedFamily(const QString &windowsFace)
+{
+    const Face *f = findFace(windowsFace);
+    return f ? QString::fromLatin1(f->family) : windowsFace;
+}
+
+bool faceIsBold(const QString &windowsFace)
+{
+    const Face *f = findFace(windowsFace);
+    return f && f->bold;
+}
+
+FontSpec FontSpec::parse(const QString &text)
+{
+    FontSpec spec;
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (!parts.isEmpty() && !parts[0].trimmed().isEmpty())
+        spec.face = parts[0].trimmed();
+    if (parts.size() > 1) {
+        bool ok = false;
+        const int h = parts[1].trimmed().toInt(&ok);
+        if (ok && h > 0)
+            spec.height = h;
+    }
+    if (parts.size() > 2) {
+        const QString style = parts[2].trimmed().toLower();
+        spec.bold = style.contains(QLatin1String("bold"));
+        spec.italic = style.contains(QLatin1String("italic"));
+    }
+    if (parts.size() > 3) {
+        const QColor c = QColor::fromString(parts[3].trimmed());
+        if (c.isValid())
+            spec.color = c;
+    }
+    return spec;
+}
+
+QFont FontSpec::screenFont() const
+{
+    QFont font(mappedFamily(face));
+    font.setPixelSize(height);
+    font.setBold(bold || faceIsBold(face));
+    font.setItalic(italic);
+    font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferMatch);
+    return font;
+}
+
+} // namespace vcl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace vcl {
+
+// The forms name Windows faces; each is drawn with the installed Debian face of
+// the closest metrics. One table, so screen and printer agree.
+QString mappedFamily(const QString &windowsFace);
+// "System" and "V4 Lucida Sans Bold" are bold faces by design.
+bool faceIsBold(const QString &windowsFace);
+
+// A font as a form description states it: face, character height in pixels,
+// style and colour.
+struct FontSpec {
+    QString face = QStringLiteral("System");
+    int height = 13;
+    bool bold = false;
+    bool italic = false;
+    QColor color = Qt::black;
+
+    // "Courier New, 19, bold italic, #ff0000"; missing parts keep their defaults.
+    static FontSpec parse(const QString &text);
+    // The screen font; its pixel size is the character (em) height.
+    QFont screenFont() const;
+    bool operator==(const FontSpec &) const = default;
+};
+
+} // namespace vcl

@@ -1,0 +1,75 @@
+#include "vcl/paint.h"
+
+#include "vcl/palette.h"
+#include "vcl/tcontrol.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace vcl {
+
+void drawChildFrames(QWidget *container, QPainter &painter)
+{
+    for (QObject *o : container->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow() || w->isHidden())
+            continue;
+        TControl *c = asControl(w);
+        if (!c || !c->framedByParent())
+            continue;
+        const QRect r = w->geometry().adjusted(-1, -1, 0, 0);
+        painter.setPen(buttonShadow());
+        painter.drawLine(r.left(), r.top(), r.right(), r.top());
+        painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
+        painter.setPen(buttonHighlight());
+        painter.drawLine(r.left(), r.bottom() + 1, r.right() + 1, r.bottom() + 1);
+        painter.drawLine(r.right() + 1, r.top(), r.right() + 1, r.bottom() + 1);
+    }
+}
+
+QRect drawBevel(QPainter &painter, const QRect &rect, Bevel bevel, int width)
+{
+    if (bevel == Bevel::None)
+        return rect;
+    const QColor topLeft = bevel == Bevel::Raised ? buttonHighlight() : buttonShadow();
+    const QColor bottomRight = bevel == Bevel::Raised ? buttonShadow() : buttonHighlight();
+    QRect r = rect;
+    for (int i = 0; i < width; ++i) {
+        painter.setPen(topLeft);
+        painter.drawLine(r.left(), r.top(), r.right(), r.top());
+        painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        r.adjust(1, 1, -1, -1);
+    }
+    return r;
+}
+
+void drawFocusRect(QPainter &painter, const QRect &rect)
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    const QRect r = rect.normalized();
+    for (int x = r.left(); x <= r.right(); x += 2) {
+        painter.drawPoint(x, r.top());
+        painter.drawPoint(x, r.bottom());
+    }
+    for (int y = r.top(); y <= r.bottom(); y += 2) {
+        painter.drawPoint(r.left(), y);
+        painter.drawPoint(r.right(), y);
+    }
+    painter.restore();
+}
+
+void drawEmbossedText(QPainter &painter, const QRect &rect, int flags, const QString &text)
+{
+    painter.save();
+    painter.setPen(buttonHighlight());
+    painter.drawText(rect.translated(1, 1), flags, text);
+    painter.setPen(buttonShadow());
+    painter.drawText(rect, flags, text);
+    painter.restore();
+}
+
+} // namespace vcl

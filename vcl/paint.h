@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QPainter;
+class QWidget;
+
+namespace vcl {
+
+// Draws the 1-px sunken frame around every visible child that asks for one.
+void drawChildFrames(QWidget *container, QPainter &painter);
+
+enum class Bevel { None, Lowered, Raised };
+// A bevel of `width` pixels along the inside of `rect`; returns the rect inside it.
+QRect drawBevel(QPainter &painter, const QRect &rect, Bevel bevel, int width = 1);
+
+// The dotted focus rectangle: every other pixel along the rect's edge.
+void drawFocusRect(QPainter &painter, const QRect &rect);
+
+// A disabled caption: white one pixel down and right, then grey in place.
+void drawEmbossedText(QPainter &painter, const QRect &rect, int flags, const QString &text);
+
+} // namespace vcl

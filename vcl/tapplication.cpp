@@ -1,0 +1,106 @@
+#include "vcl/tapplication.h"
+
+#include "vcl/exceptions.h"
+#include "vcl/messagebox.h"
+#include "vcl/palette.h"
+#include "vcl/tform.h"
+
+namespace vcl {
+
+TApplication *Application = nullptr;
+
+namespace {
+int g_argc = 1;
+}
+
+TApplication::TApplication(int &, char **argv) : QApplication(g_argc, argv)
+{
+    Application = this;
+    setQuitOnLastWindowClosed(false);
+    installClassicPalette();
+}
+
+TApplication::~TApplication()
+{
+    // Forms go in reverse order of creation, before the application object.
+    while (!m_forms.empty()) {
+        delete m_forms.back();
+        m_forms.pop_back();
+    }
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::setTitle(const QString &title)
+{
+    m_title = title;
+    setApplicationName(title);
+    for (TForm *form : m_forms)
+        form->setWindowIconText(title);
+}
+
+void TApplication::adoptForm(TForm *form)
+{
+    m_forms.push_back(form);
+    form->setWindowIconText(m_title);
+    form->afterCreation();
+}
+
+int TApplication::run()
+{
+    if (!mainForm())
+        return 0;
+    exec();
+    return 0;
+}
+
+void TApplication::terminate()
+{
+    QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TApplication::dispatch(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        showException(error);
+    }
+}
+
+void TApplication::showException(const std::exception &error)
+{
+    QString message;
+    if (const auto *e = dynamic_cast<const Exception *>(&error))
+        message = e->message();
+    else
+        message = QString::fromLocal8Bit(error.what());
+    if (!message.endsWith(QLatin1Char('.')))
+        message += QLatin1Char('.');
+    showErrorBox(message, m_title);
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    // Handlers are called through dispatch(); this is the last guard so that
+    // nothing thrown ever unwinds through Qt's event loop.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        showException(error);
+    } catch (...) {
+        showErrorBox(QStringLiteral("Unknown error."), m_title);
+    }
+    return true;
+}
+
+void dispatch(const std::function<void()> &handler)
+{
+    if (Application) {
+        Application->dispatch(handler);
+        return;
+    }
+    handler();
+}
+
+} // namespace vcl

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "vcl/tcontrol.h"
+
+#include <QAbstractButton>
+
+namespace vcl {
+
+// A push button. Pressing it sets its form's modal result, when it has one,
+// and raises its click notification. Enter or Space press it while focused.
+class TButton : public QAbstractButton, public TControl {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget *parent = nullptr);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+    bool isDefault() const { return m_default; }
+    void setDefault(bool d);
+    int modalResult() const { return m_modalResult; }
+    void setModalResult(int result) { m_modalResult = result; }
+    // The caption's accelerator letter in upper case, or a null character.
+    QChar accelerator() const;
+
+    // Presses the button as Enter or an accelerator letter does.
+    void press();
+
+    // Whether the doubled outline shows: focused, or the default button while
+    // no other button holds the focus.
+    bool showsDefaultFrame() const;
+
+    void readProperties(const PropertyReader &props) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    QSize sizeHint() const override { return size(); }
+
+private:
+    void onClicked();
+
+    bool m_default = false;
+    int m_modalResult = 0;
+};
+
+} // namespace vcl

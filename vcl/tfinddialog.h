@@ -1,0 +1,54 @@
+#pragma once
+
+#include "vcl/tcontrol.h"
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+
+class QLineEdit;
+class QPushButton;
+
+namespace vcl {
+
+// The modeless Find dialog: only the find-text box, Find Next and Cancel. Its
+// find text lives as long as the component, also while the dialog is closed.
+class TFindDialog : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMaxFindText = 254;
+
+    explicit TFindDialog(QWidget *owner);
+    ~TFindDialog() override;
+
+    QString findText() const { return m_findText; }
+    void setFindText(const QString &text);
+
+    // Opens the dialog, or brings an open one to the top and activates it
+    // where it is.
+    void execute();
+    // Closes the dialog once the current event has been handled.
+    void closeDialog();
+    bool isOpen() const;
+
+    // Raised when the reader presses Find Next; the sender is the component.
+    TNotifyEvent OnFind;
+
+    QDialog *dialog() const { return m_dialog; }
+    QLineEdit *findEdit() const { return m_edit; }
+    QPushButton *findNextButton() const { return m_findNext; }
+    QPushButton *cancelButton() const { return m_cancel; }
+
+private:
+    void create();
+    void findNext();
+
+    QWidget *m_owner;
+    QPointer<QDialog> m_dialog;
+    QLineEdit *m_edit = nullptr;
+    QPushButton *m_findNext = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QString m_findText;
+};
+
+} // namespace vcl

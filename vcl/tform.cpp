@@ -1,0 +1,358 @@
+#include "vcl/tform.h"
+
+#include "vcl/exceptions.h"
+#include "vcl/formloader.h"
+#include "vcl/paint.h"
+#include "vcl/tapplication.h"
+#include "vcl/tbutton.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+
+// Frame and caption sizes are known only once the window manager has framed a
+// window; every later form is centred with those of the first.
+QMargins g_frameMargins;
+
+bool isArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+QList<QWidget *> controlChildren(const QWidget *parent)
+{
+    QList<QWidget *> list;
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && !w->isWindow() && asControl(w))
+            list.append(w);
+    }
+    std::stable_sort(list.begin(), list.end(), [](QWidget *a, QWidget *b) {
+        return asControl(a)->tabOrder() < asControl(b)->tabOrder();
+    });
+    return list;
+}
+
+void collectTabOrder(const QWidget *parent, QList<QWidget *> &out)
+{
+    for (QWidget *w : controlChildren(parent)) {
+        out.append(w);
+        collectTabOrder(w, out);
+    }
+}
+
+} // namespace
+
+TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), TControl(this)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TForm::~TForm() = default;
+
+void TForm::missingControl(const QString &name) const
+{
+    qFatal("Form %s has no control %s", qPrintable(objectName()), qPrintable(name));
+}
+
+void TForm::loadDescription(const QString &resourcePath)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Cannot open form description %s", qPrintable(resourcePath));
+    FormLoader loader(this);
+    if (loader.load(&file) != this)
+        qFatal("Cannot load form description %s: %s", qPrintable(resourcePath),
+               qPrintable(loader.errorString()));
+
+    readProperties(PropertyReader(this));
+    const QList<QWidget *> all = findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (TControl *c = asControl(w))
+            c->readProperties(PropertyReader(w));
+    }
+    // Visibility last, so that hiding a container does not hide what its
+    // children set for themselves.
+    for (QWidget *w : all) {
+        if (asControl(w) && !PropertyReader(w).boolean("Visible", true))
+            w->hide();
+    }
+}
+
+void TForm::readProperties(const PropertyReader &props)
+{
+    TControl::readProperties(props);
+    setWindowTitle(props.string("Caption"));
+    const int w = props.integer("ClientWidth", width());
+    const int h = props.integer("ClientHeight", height());
+    setFixedSize(w, h);
+    applyWindowStyle(props);
+    m_centre = props.string("Position") == QLatin1String("poScreenCenter");
+    m_visibleAtCreation = props.boolean("Visible", false);
+    m_initialActiveControl = props.string("ActiveControl");
+    if (props.has("Icon"))
+        setWindowIcon(QIcon(props.string("Icon")));
+}
+
+void TForm::applyWindowStyle(const PropertyReader &props)
+{
+    const QString style = props.string("BorderStyle", QStringLiteral("bsSingle"));
+    const QString icons = props.string("BorderIcons", QStringLiteral("biSystemMenu,biMinimize,biMaximize"));
+    const bool dialog = style == QLatin1String("bsDialog");
+    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons.contains(QLatin1String("biSystemMenu")))
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (!dialog && icons.contains(QLatin1String("biMinimize")))
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (!dialog && icons.contains(QLatin1String("biMaximize")))
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+}
+
+void TForm::declareHandler(const QString &name, TNotifyEvent handler) { m_handlers.insert(name, std::move(handler)); }
+
+void TForm::bindEvents()
+{
+    QList<QWidget *> all = findChildren<QWidget *>();
+    all.prepend(this);
+    for (QWidget *w : all) {
+        TControl *c = asControl(w);
+        if (!c)
+            continue;
+        const QString name = PropertyReader(w).string("OnClick");
+        if (name.isEmpty())
+            continue;
+        const auto it = m_handlers.constFind(name);
+        if (it == m_handlers.constEnd())
+            qFatal("Form %s has no handler %s for %s", qPrintable(objectName()), qPrintable(name),
+                   qPrintable(w->objectName()));
+        c->OnClick = it.value();
+    }
+}
+
+void TForm::afterCreation()
+{
+    if (m_visibleAtCreation)
+        show();
+}
+
+int TForm::showModal()
+{
+    if (isModal())
+        throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    m_modalResult = mrNone;
+    if (isVisible())
+        hide();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    m_modalLoop = nullptr;
+    // The loop also ends when the application quits.
+    if (m_modalResult == mrNone)
+        m_modalResult = mrCancel;
+
+    const bool wasActive = isActiveWindow();
+    hide();
+    setWindowModality(Qt::NonModal);
+    if (wasActive && previous && previous != this && previous->isVisible())
+        previous->activateWindow();
+    return m_modalResult;
+}
+
+void TForm::setModalResult(int result)
+{
+    m_modalResult = result;
+    if (m_modalLoop && result != mrNone)
+        m_modalLoop->quit();
+}
+
+QWidget *TForm::activeControl() const { return focusWidget(); }
+
+void TForm::setActiveControl(QWidget *control)
+{
+    if (!canFocus(control))
+        throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+TButton *TForm::defaultButton() const
+{
+    const QList<TButton *> buttons = findChildren<TButton *>();
+    for (TButton *b : buttons) {
+        if (b->isDefault())
+            return b;
+    }
+    return nullptr;
+}
+
+QList<QWidget *> TForm::tabOrderList() const
+{
+    QList<QWidget *> list;
+    collectTabOrder(this, list);
+    return list;
+}
+
+void TForm::selectNext(QWidget *from, bool forward, bool checkTabStop)
+{
+    const QList<QWidget *> list =
+        checkTabStop || !from || !from->parentWidget() ? tabOrderList() : controlChildren(from->parentWidget());
+    if (list.isEmpty())
+        return;
+    const int n = int(list.size());
+    int start = from ? int(list.indexOf(from)) : -1;
+    if (start < 0)
+        start = forward ? n - 1 : 0;
+    for (int step = 1; step <= n; ++step) {
+        QWidget *candidate = list[((start + (forward ? step : -step)) % n + n) % n];
+        if (candidate == from)
+            break;
+        if (canFocus(candidate) && (!checkTabStop || asControl(candidate)->tabStop())) {
+            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+bool TForm::focusNextPrevChild(bool next)
+{
+    QWidget *from = focusWidget();
+    if (TControl *c = owningControl(from))
+        from = c->widget();
+    selectNext(from, next, true);
+    return true;
+}
+
+bool TForm::pressAccelerator(QChar letter)
+{
+    const QList<TButton *> buttons = findChildren<TButton *>();
+    for (TButton *b : buttons) {
+        if (b->accelerator() == letter.toUpper() && canFocus(b)) {
+            b->press();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    TControl *focused = owningControl(focusWidget());
+    const int key = event->key();
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(mods & Qt::AltModifier)) {
+        TButton *b = defaultButton();
+        if (b && canFocus(b)) {
+            b->press();
+            return;
+        }
+    } else if (isArrow(key) && !(mods & Qt::AltModifier)) {
+        if (focused && focused != this && !focused->wantsArrows()) {
+            selectNext(focused->widget(), key == Qt::Key_Right || key == Qt::Key_Down, false);
+            return;
+        }
+    } else if (!(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && event->text().size() == 1 &&
+               event->text()[0].isLetterOrNumber()) {
+        if ((!focused || !focused->wantsChars()) && pressAccelerator(event->text()[0]))
+            return;
+    }
+    event->ignore();
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    if (isModal()) {
+        // Close from the window menu or Alt+F4 ends a modal form with Cancel.
+        event->ignore();
+        setModalResult(mrCancel);
+        return;
+    }
+    event->accept();
+    if (Application && Application->mainForm() == this)
+        Application->terminate();
+}
+
+void TForm::centreOnScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const int w = width() + g_frameMargins.left() + g_frameMargins.right();
+    const int h = height() + g_frameMargins.top() + g_frameMargins.bottom();
+    move(area.x() + std::max(0, (area.width() - w) / 2), area.y() + std::max(0, (area.height() - h) / 2));
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        if (m_centre) {
+            centreOnScreen();
+            m_recentreOnActivate = g_frameMargins.isNull();
+        }
+    }
+    QWidget *target = m_lastFocus;
+    if (!canFocus(target))
+        target = m_initialActiveControl.isEmpty() ? nullptr : findChild<QWidget *>(m_initialActiveControl);
+    if (canFocus(target))
+        target->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        selectNext(nullptr, true, true);
+    QWidget::showEvent(event);
+}
+
+void TForm::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous()) {
+        QWidget *f = focusWidget();
+        if (f && isAncestorOf(f))
+            m_lastFocus = f;
+    }
+    QWidget::hideEvent(event);
+}
+
+bool TForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        const QRect frame = frameGeometry(), client = geometry();
+        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                               frame.right() - client.right(), frame.bottom() - client.bottom());
+        if (!margins.isNull() && g_frameMargins.isNull())
+            g_frameMargins = margins;
+        if (m_recentreOnActivate) {
+            m_recentreOnActivate = false;
+            if (!g_frameMargins.isNull())
+                centreOnScreen();
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TForm::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    drawChildFrames(this, p);
+}
+
+} // namespace vcl

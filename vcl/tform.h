@@ -1,0 +1,94 @@
+#pragma once
+
+#include "vcl/tcontrol.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class QEventLoop;
+
+namespace vcl {
+
+class TButton;
+
+enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+// A window built from a form description: its controls are named members,
+// its events go to handler methods named in the description.
+class TForm : public QWidget, public TControl {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget *parent = nullptr);
+    ~TForm() override;
+
+    // Creates the form's controls from a form description (a Qt Designer file
+    // of our T… classes) and applies its settings.
+    void loadDescription(const QString &resourcePath);
+
+    // A named control of the form; a description without it is a build fault.
+    template <class T> T *control(const QString &name) const
+    {
+        T *c = findChild<T *>(name);
+        if (!c)
+            missingControl(name);
+        return c;
+    }
+
+    // Handlers the description may name in its On… settings.
+    void declareHandler(const QString &name, TNotifyEvent handler);
+    // Connects every On… setting of the description to its handler.
+    void bindEvents();
+
+    // Shows the form modally and returns its modal result.
+    int showModal();
+    bool isModal() const { return m_modalLoop != nullptr; }
+    int modalResult() const { return m_modalResult; }
+    void setModalResult(int result);
+
+    // The control that has, or gets when the form is active again, the focus.
+    QWidget *activeControl() const;
+    // Raises EInvalidOperation for a hidden or disabled control.
+    void setActiveControl(QWidget *control);
+
+    TButton *defaultButton() const;
+    // Moves the focus to the next control, in tab order, that can take it:
+    // through the whole form counting tab stops only, or (arrow keys) among
+    // the siblings of `from`, tab stop or not.
+    void selectNext(QWidget *from, bool forward, bool checkTabStop);
+    QList<QWidget *> tabOrderList() const;
+
+    bool canTakeFocus() const override { return false; }
+    void readProperties(const PropertyReader &props) override;
+
+    // Called by the application right after creation: a form its description
+    // marks visible is shown.
+    virtual void afterCreation();
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    [[noreturn]] void missingControl(const QString &name) const;
+    void applyWindowStyle(const PropertyReader &props);
+    void centreOnScreen();
+    bool pressAccelerator(QChar letter);
+
+    QHash<QString, TNotifyEvent> m_handlers;
+    QEventLoop *m_modalLoop = nullptr;
+    int m_modalResult = mrNone;
+    bool m_visibleAtCreation = false;
+    bool m_centre = false;
+    bool m_placed = false;
+    bool m_recentreOnActivate = false;
+    QString m_initialActiveControl;
+    QPointer<QWidget> m_lastFocus;
+};
+
+} // namespace vcl

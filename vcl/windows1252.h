@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vcl {
+
+// The page texts are Windows-1252; each byte becomes one character.
+QString fromWindows1252(const QByteArray &bytes);
+// Characters outside Windows-1252 become '?'.
+QByteArray toWindows1252(QStringView text);
+
+} // namespace vcl

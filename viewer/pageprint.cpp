@@ -1,0 +1,37 @@
+#include "viewer/pageprint.h"
+
+#include "vcl/tmemo.h"
+#include "vcl/tprinter.h"
+#include "viewer/printertextdevice.h"
+
+namespace viewer {
+
+namespace {
+
+// A view's lines, each read from the view at the moment it is printed.
+class MemoLines final : public LineSource {
+public:
+    explicit MemoLines(vcl::TMemo &view) : m_view(view) {}
+    int lineCount() override { return m_view.lineCount(); }
+    QString line(int i) override { return m_view.line(i); }
+
+private:
+    vcl::TMemo &m_view;
+};
+
+} // namespace
+
+void printPageInCourierNew(vcl::TMemo &view)
+{
+    MemoLines lines(view);
+    vcl::TPrinter &printer = vcl::Printer();
+    printPlainPage(printer, lines, [&printer] { printer.canvas().setFont(QStringLiteral("Courier New"), 10); });
+}
+
+void printPageWithHeading(vcl::TMemo &view, const QString &heading)
+{
+    MemoLines lines(view);
+    printHeadedPage(vcl::Printer(), lines, QStringView(heading).left(255));
+}
+
+} // namespace viewer

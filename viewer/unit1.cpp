@@ -1,0 +1,30 @@
+#include "viewer/unit1.h"
+
+#include "vcl/tbutton.h"
+#include "vcl/timage.h"
+#include "vcl/tlabel.h"
+#include "viewer/unit3.h"
+
+namespace viewer {
+
+TTitleScr *TitleScr = nullptr;
+
+TTitleScr::TTitleScr(const Title &title)
+{
+    loadDescription(title.titleScreenForm);
+    Image1 = control<vcl::TImage>(QStringLiteral("Image1"));
+    Label1 = control<vcl::TLabel>(QStringLiteral("Label1"));
+    Button1 = control<vcl::TButton>(QStringLiteral("Button1"));
+    declareHandler(QStringLiteral("Button1Click"), [this](QObject *s) { Button1Click(s); });
+    bindEvents();
+}
+
+void TTitleScr::Button1Click(QObject *)
+{
+    hide();
+    TabbedNotebookDlg->showModal();
+    // The main window: closing it ends the program.
+    close();
+}
+
+} // namespace viewer

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "vcl/tform.h"
+#include "viewer/title.h"
+
+namespace vcl {
+class TBitBtn;
+class TImage;
+class TLabel;
+class TPanel;
+} // namespace vcl
+
+namespace viewer {
+
+// The About box: the title's picture, name, version and credits, and OK.
+// It has no handlers of its own.
+class TAboutBox : public vcl::TForm {
+    Q_OBJECT
+public:
+    explicit TAboutBox(const Title &title);
+
+    vcl::TPanel *Panel1;
+    vcl::TBitBtn *OKButton;
+    vcl::TImage *ProgramIcon;
+    vcl::TLabel *ProductName;
+    vcl::TLabel *Version;
+    vcl::TLabel *Copyright;
+    // Title A's author and contact lines; null in a title without them.
+    vcl::TLabel *Label1;
+    vcl::TLabel *Label2;
+};
+
+extern TAboutBox *AboutBox;
+
+} // namespace viewer

@@ -1,0 +1,72 @@
+#include "viewer/unit3.h"
+
+#include "vcl/tbitbtn.h"
+#include "vcl/tfinddialog.h"
+#include "vcl/tmemo.h"
+#include "vcl/tprintdialog.h"
+#include "vcl/ttabbednotebook.h"
+#include "viewer/search.h"
+#include "viewer/unit2.h"
+
+namespace viewer {
+
+TTabbedNotebookDlg *TabbedNotebookDlg = nullptr;
+
+TTabbedNotebookDlg::TTabbedNotebookDlg(const Title &title) : m_title(title)
+{
+    loadDescription(title.bookletForm);
+    TabbedNotebook1 = control<vcl::TTabbedNotebook>(QStringLiteral("TabbedNotebook1"));
+    ExitBtn = control<vcl::TBitBtn>(QStringLiteral("ExitBtn"));
+    AboutBtn = control<vcl::TBitBtn>(QStringLiteral("AboutBtn"));
+    PrintBtn = control<vcl::TBitBtn>(QStringLiteral("PrintBtn"));
+    SearchBtn = control<vcl::TBitBtn>(QStringLiteral("SearchBtn"));
+    FindDialog1 = new vcl::TFindDialog(this);
+    FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+    FindDialog1->OnFind = [this](QObject *s) { FindDialog1Find(s); };
+    m_printDialog = std::make_unique<vcl::TPrintDialog>(this);
+    PrintDialog1 = m_printDialog.get();
+
+    declareHandler(QStringLiteral("AboutBtnClick"), [this](QObject *s) { AboutBtnClick(s); });
+    declareHandler(QStringLiteral("PrintBtnClick"), [this](QObject *s) { PrintBtnClick(s); });
+    declareHandler(QStringLiteral("SearchBtnClick"), [this](QObject *s) { SearchBtnClick(s); });
+    if (m_title.declareHandlers)
+        m_title.declareHandlers(*this);
+    bindEvents();
+}
+
+vcl::TMemo *TTabbedNotebookDlg::pageView(int pageIndex) const
+{
+    if (pageIndex < 0 || pageIndex >= TabbedNotebook1->pages().size())
+        return nullptr;
+    return findChild<vcl::TMemo *>(QStringLiteral("Memo%1").arg(pageIndex + 1));
+}
+
+void TTabbedNotebookDlg::AboutBtnClick(QObject *) { AboutBox->showModal(); }
+
+void TTabbedNotebookDlg::SearchBtnClick(QObject *) { FindDialog1->execute(); }
+
+void TTabbedNotebookDlg::FindDialog1Find(QObject *)
+{
+    vcl::TMemo *view = pageView(TabbedNotebook1->pageIndex());
+    if (!view)
+        return;
+    const QString findText = FindDialog1->findText();
+    if (findText != LastSearchText) {
+        LastSearchText = findText.left(kMaxSearchText);
+        view->setSelStart(0);
+    }
+    locateTextInView(*view, findText);
+    FindDialog1->closeDialog();
+}
+
+void TTabbedNotebookDlg::PrintBtnClick(QObject *)
+{
+    if (!PrintDialog1->execute())
+        return;
+    const int page = TabbedNotebook1->pageIndex();
+    vcl::TMemo *view = pageView(page);
+    if (view && m_title.printPage)
+        m_title.printPage(*view, page);
+}
+
+} // namespace viewer

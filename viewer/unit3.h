@@ -1,0 +1,48 @@
+#pragma once
+
+#include "vcl/tform.h"
+#include "vcl/tprintdialog.h"
+#include "viewer/title.h"
+
+#include <memory>
+
+namespace vcl {
+class TBitBtn;
+class TFindDialog;
+class TMemo;
+class TTabbedNotebook;
+} // namespace vcl
+
+namespace viewer {
+
+// The booklet window: the title's pages on a tabbed notebook, and Print,
+// Search, About and Exit.
+class TTabbedNotebookDlg : public vcl::TForm {
+    Q_OBJECT
+public:
+    explicit TTabbedNotebookDlg(const Title &title);
+
+    vcl::TTabbedNotebook *TabbedNotebook1;
+    vcl::TBitBtn *ExitBtn;
+    vcl::TBitBtn *AboutBtn;
+    vcl::TBitBtn *PrintBtn;
+    vcl::TBitBtn *SearchBtn;
+    vcl::TFindDialog *FindDialog1;
+    vcl::TPrintDialog *PrintDialog1;
+
+    // The page table: the text view of a page, or null past the last page.
+    vcl::TMemo *pageView(int pageIndex) const;
+
+    void AboutBtnClick(QObject *sender);
+    void FindDialog1Find(QObject *sender);
+    void PrintBtnClick(QObject *sender);
+    void SearchBtnClick(QObject *sender);
+
+private:
+    Title m_title;
+    std::unique_ptr<vcl::TPrintDialog> m_printDialog;
+};
+
+extern TTabbedNotebookDlg *TabbedNotebookDlg;
+
+} // namespace viewer
