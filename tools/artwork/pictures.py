@@ -8,16 +8,16 @@ SS = 4                          # samples per pixel each way
 LIGHT = (-0.45, -0.65, 0.62)    # from the upper left, towards the viewer
 
 
-def lit(base, nx, ny, nz, amb=0.42, spec=0.0, shine=(255, 255, 255)):
-    """Simple diffuse (+ optional specular) shading of a surface normal."""
+def lit(base, nx, ny, nz, amb=0.42, gloss=0.0, shine=(255, 255, 255)):
+    """Simple diffuse (+ optional glossy) shading of a surface normal."""
     d = max(0.0, nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2])
     k = amb + (1.0 - amb) * d * 1.15
     c = scale(base, k)
-    if spec:
+    if gloss:
         # half vector between light and viewer
         hx, hy, hz = LIGHT[0], LIGHT[1], LIGHT[2] + 1.0
         hl = math.sqrt(hx * hx + hy * hy + hz * hz)
-        s = max(0.0, (nx * hx + ny * hy + nz * hz) / hl) ** 24 * spec
+        s = max(0.0, (nx * hx + ny * hy + nz * hz) / hl) ** 24 * gloss
         c = mix(c, shine, s)
     return (clamp(c[0]), clamp(c[1]), clamp(c[2]))
 
@@ -175,7 +175,7 @@ def grow(shape, d):
     raise TypeError(shape)
 
 
-def cyl(shape, base=SKIN, spec=0.25):
+def cyl(shape, base=SKIN, gloss=0.25):
     """Shade a capsule as a rounded finger."""
     px, py = shape.dy, -shape.dx
     n = math.hypot(px, py) or 1.0
@@ -193,18 +193,18 @@ def cyl(shape, base=SKIN, spec=0.25):
         else:
             nx, ny = px * c, py * c
         nz = math.sqrt(max(0.0, 1 - nx * nx - ny * ny))
-        return lit(base, nx, ny, nz, amb=0.5, spec=spec)
+        return lit(base, nx, ny, nz, amb=0.5, gloss=gloss)
     return f
 
 
-def dome(shape, base=SKIN, flat=0.6, spec=0.15):
+def dome(shape, base=SKIN, flat=0.6, gloss=0.15):
     def f(x, y, o):
         u, v = shape.local(x, y)
         nx = u * shape.c - v * shape.s
         ny = u * shape.s + v * shape.c
         nz = math.sqrt(max(0.0, 1 - u * u - v * v)) + flat
         n = math.sqrt(nx * nx + ny * ny + nz * nz)
-        return lit(base, nx / n, ny / n, nz / n, amb=0.5, spec=spec)
+        return lit(base, nx / n, ny / n, nz / n, amb=0.5, gloss=gloss)
     return f
 
 
@@ -218,11 +218,11 @@ def arm(cv, elbow, wrist, hand):
     end = (wx - dx * 6.5, wy - dy * 6.5)
     sl = Capsule(ex, ey, end[0], end[1], 11.0, 9.0)
     cv.fill(grow(sl, 0.7), (22, 26, 44))
-    cv.paint(sl, cyl(sl, SLEEVE, spec=0.1))
+    cv.paint(sl, cyl(sl, SLEEVE, gloss=0.1))
     cuff = Capsule(end[0] - dx * 1.0, end[1] - dy * 1.0,
                    end[0] + dx * 2.5, end[1] + dy * 2.5, 6.8)
     cv.fill(grow(cuff, 0.6), (120, 122, 130))
-    cv.paint(cuff, cyl(cuff, CUFF, spec=0.0))
+    cv.paint(cuff, cyl(cuff, CUFF, gloss=0.0))
     w = Capsule(end[0] + dx * 3.0, end[1] + dy * 3.0, hand[0], hand[1],
                 5.0, 6.0)
     skin_part(cv, w, cyl(w))
