@@ -22,11 +22,7 @@ TApplication::TApplication(int &, char **argv) : QApplication(g_argc, argv)
 
 TApplication::~TApplication()
 {
-    // Forms go in reverse order of creation, before the application object.
-    while (!m_forms.empty()) {
-        delete m_forms.back();
-        m_forms.pop_back();
-    }
+    destroyForms();
     if (Application == this)
         Application = nullptr;
 }
@@ -54,8 +50,18 @@ int TApplication::run()
     return 0;
 }
 
+void TApplication::destroyForms()
+{
+    while (!m_forms.empty()) {
+        delete m_forms.back();
+        m_forms.pop_back();
+    }
+    m_terminated = false;
+}
+
 void TApplication::terminate()
 {
+    m_terminated = true;
     QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 

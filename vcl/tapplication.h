@@ -39,6 +39,9 @@ public:
     int run();
     // Ends the loop once the current event has been handled.
     void terminate();
+    bool terminated() const { return m_terminated; }
+    // Destroys the forms, last created first.
+    void destroyForms();
 
     // Calls a handler. An exception ends the handler and is shown in the
     // standard error box; the program goes on with the next event.
@@ -52,6 +55,7 @@ private:
 
     QString m_title;
     std::vector<TForm *> m_forms;
+    bool m_terminated = false;
 };
 
 extern TApplication *Application;

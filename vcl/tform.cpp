@@ -30,12 +30,15 @@ bool isArrow(int key)
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-QList<QWidget *> controlChildren(const QWidget *parent)
+// The controls directly inside `parent`, in tab order. Containers that can
+// never hold the focus themselves (pages) are included only with `containers`.
+QList<QWidget *> controlChildren(const QWidget *parent, bool containers)
 {
     QList<QWidget *> list;
     for (QObject *o : parent->children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (w && !w->isWindow() && asControl(w))
+        TControl *c = w && !w->isWindow() ? asControl(w) : nullptr;
+        if (c && (c->canTakeFocus() || (containers && !w->children().isEmpty())))
             list.append(w);
     }
     std::stable_sort(list.begin(), list.end(), [](QWidget *a, QWidget *b) {
@@ -46,8 +49,9 @@ QList<QWidget *> controlChildren(const QWidget *parent)
 
 void collectTabOrder(const QWidget *parent, QList<QWidget *> &out)
 {
-    for (QWidget *w : controlChildren(parent)) {
-        out.append(w);
+    for (QWidget *w : controlChildren(parent, true)) {
+        if (asControl(w)->canTakeFocus())
+            out.append(w);
         collectTabOrder(w, out);
     }
 }
@@ -216,7 +220,7 @@ QList<QWidget *> TForm::tabOrderList() const
 void TForm::selectNext(QWidget *from, bool forward, bool checkTabStop)
 {
     const QList<QWidget *> list =
-        checkTabStop || !from || !from->parentWidget() ? tabOrderList() : controlChildren(from->parentWidget());
+        checkTabStop || !from || !from->parentWidget() ? tabOrderList() : controlChildren(from->parentWidget(), false);
     if (list.isEmpty())
         return;
     const int n = int(list.size());

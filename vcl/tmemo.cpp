@@ -233,6 +233,12 @@ void TMemo::keyPressEvent(QKeyEvent *event)
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        // Never typed: the form moves the focus on.
+        focusNextPrevChild(key == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     if (key == Qt::Key_Escape || (mods & Qt::AltModifier)) {
         event->ignore();
         return;

@@ -1,0 +1,5 @@
+# Suites that run the programs' own forms, for both titles.
+set(booklet_test_libs orvane_title kestrin_title)
+booklet_test(tst_startup SOURCES tst_startup.cpp LIBS ${booklet_test_libs})
+booklet_test(tst_layout SOURCES tst_layout.cpp LIBS ${booklet_test_libs})
+booklet_test(tst_pagetexts SOURCES tst_pagetexts.cpp LIBS ${booklet_test_libs})

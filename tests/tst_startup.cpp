@@ -1,0 +1,158 @@
+#include "booklet.h"
+#include "modal.h"
+#include "testmain.h"
+
+#include "titles/kestrin/kestrin.h"
+#include "titles/orvane/orvane.h"
+#include "vcl/tbitbtn.h"
+#include "vcl/tbutton.h"
+
+#include <QScreen>
+
+namespace {
+
+viewer::Title titleNamed(const QString &name) { return name == "orvane" ? orvane::title() : kestrin::title(); }
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void formsAreCreatedInOrderAndTheTitleScreenShows_data();
+    void formsAreCreatedInOrderAndTheTitleScreenShows();
+    void continueOpensTheBookletAndClosingItEnds_data();
+    void continueOpensTheBookletAndClosingItEnds();
+    void enterOnContinuePressesIt();
+    void restoringTheMinimizedTitleScreenFocusesContinue();
+    void escDoesNothingInTheBookletWindow();
+};
+
+void TestStartup::formsAreCreatedInOrderAndTheTitleScreenShows_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("appTitle");
+    QTest::newRow("orvane") << "orvane" << "Orvane";
+    QTest::newRow("kestrin") << "kestrin" << "Kestrin Disk";
+}
+
+void TestStartup::formsAreCreatedInOrderAndTheTitleScreenShows()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, appTitle);
+    Booklet b(titleNamed(title));
+    const auto &forms = vcl::Application->forms();
+    QCOMPARE(int(forms.size()), 3);
+    QCOMPARE(forms[0], viewer::TitleScr);
+    QCOMPARE(forms[1], viewer::AboutBox);
+    QCOMPARE(forms[2], viewer::TabbedNotebookDlg);
+    QCOMPARE(vcl::Application->mainForm(), viewer::TitleScr);
+    QCOMPARE(vcl::Application->title(), appTitle);
+    // The minimized windows carry the application title.
+    QCOMPARE(viewer::TitleScr->windowIconText(), appTitle);
+
+    QVERIFY(viewer::TitleScr->isVisible());
+    QVERIFY(!viewer::AboutBox->isVisible());
+    QVERIFY(!viewer::TabbedNotebookDlg->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(viewer::TitleScr));
+    QTRY_VERIFY(viewer::TitleScr->Button1->hasFocus());
+    // Centred on the screen.
+    const QRect screen = viewer::TitleScr->screen()->geometry();
+    const QRect frame = viewer::TitleScr->frameGeometry();
+    QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+    // Only a minimize box: no close box.
+    const Qt::WindowFlags flags = viewer::TitleScr->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+}
+
+void TestStartup::continueOpensTheBookletAndClosingItEnds_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    for (const char *t : {"orvane", "kestrin"}) {
+        QTest::addRow("%s, Exit clicked", t) << t << "click" << int(vcl::mrOk);
+        QTest::addRow("%s, Enter on the notebook", t) << t << "enter" << int(vcl::mrOk);
+        QTest::addRow("%s, Alt+E", t) << t << "alt-e" << int(vcl::mrOk);
+        QTest::addRow("%s, E on the notebook", t) << t << "e" << int(vcl::mrOk);
+        QTest::addRow("%s, Close", t) << t << "close" << int(vcl::mrCancel);
+    }
+}
+
+void TestStartup::continueOpensTheBookletAndClosingItEnds()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, how);
+    QFETCH(int, result);
+    Booklet b(titleNamed(title));
+    QVERIFY(QTest::qWaitForWindowActive(viewer::TitleScr));
+    bool checked = false;
+    whenModal([&](QWidget *w) {
+        viewer::TTabbedNotebookDlg *dlg = b.dlg();
+        QCOMPARE(w, dlg);
+        QVERIFY(!viewer::TitleScr->isVisible());
+        QCOMPARE(b.notebook()->pageIndex(), 0);
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        QTRY_VERIFY(b.notebook()->hasFocus());
+        QVERIFY(dlg->PrintBtn->isEnabled());
+        QVERIFY(dlg->SearchBtn->isEnabled());
+        checked = true;
+        if (how == "click")
+            QTest::mouseClick(dlg->ExitBtn, Qt::LeftButton);
+        else if (how == "enter")
+            QTest::keyClick(b.notebook(), Qt::Key_Return);
+        else if (how == "alt-e")
+            QTest::keyClick(b.notebook(), Qt::Key_E, Qt::AltModifier);
+        else if (how == "e")
+            QTest::keyClick(b.notebook(), Qt::Key_E);
+        else
+            dlg->close();
+    });
+    QTest::mouseClick(viewer::TitleScr->Button1, Qt::LeftButton);
+    // Continue returns once the booklet window has closed.
+    QVERIFY(checked);
+    QCOMPARE(b.dlg()->modalResult(), result);
+    QVERIFY(!b.dlg()->isVisible());
+    QVERIFY(!viewer::TitleScr->isVisible());
+    QVERIFY(vcl::Application->terminated());
+}
+
+void TestStartup::enterOnContinuePressesIt()
+{
+    Booklet b(orvane::title());
+    QVERIFY(QTest::qWaitForWindowActive(viewer::TitleScr));
+    QTRY_VERIFY(viewer::TitleScr->Button1->hasFocus());
+    bool opened = false;
+    whenModal([&](QWidget *w) {
+        opened = w == b.dlg();
+        b.dlg()->ExitBtn->click();
+    });
+    QTest::keyClick(viewer::TitleScr->Button1, Qt::Key_Return);
+    QVERIFY(opened);
+}
+
+void TestStartup::restoringTheMinimizedTitleScreenFocusesContinue()
+{
+    Booklet b(orvane::title());
+    QVERIFY(QTest::qWaitForWindowActive(viewer::TitleScr));
+    viewer::TitleScr->showMinimized();
+    QTRY_VERIFY(viewer::TitleScr->isMinimized());
+    viewer::TitleScr->showNormal();
+    viewer::TitleScr->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer::TitleScr));
+    QTRY_VERIFY(viewer::TitleScr->Button1->hasFocus());
+}
+
+void TestStartup::escDoesNothingInTheBookletWindow()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    QTest::keyClick(b.notebook(), Qt::Key_Escape);
+    QVERIFY(b.dlg()->isVisible());
+    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrNone));
+}
+
+BOOKLET_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,235 @@
+#include "testmain.h"
+
+#include "vcl/tform.h"
+#include "vcl/tmemo.h"
+#include "vcl/windows1252.h"
+
+#include <QClipboard>
+#include <QStringDecoder>
+#include <QTest>
+
+namespace {
+
+// A shown window holding one view: wrapping takes the view's real width only
+// once it is on screen.
+struct Host {
+    QWidget window;
+    vcl::TMemo *memo;
+    explicit Host(int width = 200, bool wrap = true)
+    {
+        memo = new vcl::TMemo(&window);
+        memo->setGeometry(10, 10, width, 120);
+        memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        window.resize(width + 20, 140);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
+QStringList displayLines(vcl::TMemo &memo)
+{
+    QStringList lines;
+    for (int i = 0; i < memo.lineCount(); ++i)
+        lines << memo.line(i);
+    return lines;
+}
+
+} // namespace
+
+class TestTMemo : public QObject {
+    Q_OBJECT
+private slots:
+    void textIsLinesWithCrLf();
+    void positionsRoundTrip_data();
+    void positionsRoundTrip();
+    void selectionAcrossLines();
+    void displayLines_data();
+    void displayLines();
+    void wrappedLineKeepsTrailingSpacesOnUpperPiece();
+    void lineIndexPastTheEndIsEmpty();
+    void windows1252MatchesTheSystemConversion();
+    void loadsWindows1252Lines();
+    void readOnlyViewMovesCaretButKeepsText();
+    void editableViewTakesTypingAndEnter();
+    void selectionShowsOnlyWhileFocused();
+};
+
+void TestTMemo::textIsLinesWithCrLf()
+{
+    Host h;
+    h.memo->setText(QStringLiteral("ab\r\n\r\ncde \r\n\tx\r\n"));
+    QCOMPARE(h.memo->text(), QStringLiteral("ab\r\n\r\ncde \r\n\tx\r\n"));
+    QCOMPARE(h.memo->textLength(), 16);
+    QCOMPARE(h.memo->text().size(), 16);
+}
+
+void TestTMemo::positionsRoundTrip_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("expected");
+    // "ab\r\n\r\ncde \r\n\tx\r\n": lines start at 0, 4, 6, 12.
+    const int starts[] = {0, 1, 2, 4, 6, 7, 10, 12, 13, 14, 16};
+    for (int p : starts)
+        QTest::addRow("at %d", p) << p << p;
+    QTest::newRow("between CR and LF: line end") << 3 << 2;
+    QTest::newRow("between CR and LF of the last line") << 15 << 14;
+    QTest::newRow("past the end: the end") << 40 << 16;
+}
+
+void TestTMemo::positionsRoundTrip()
+{
+    QFETCH(int, position);
+    QFETCH(int, expected);
+    Host h;
+    h.memo->setText(QStringLiteral("ab\r\n\r\ncde \r\n\tx\r\n"));
+    h.memo->setSelStart(position);
+    QCOMPARE(h.memo->selStart(), expected);
+    QCOMPARE(h.memo->selLength(), 0);
+}
+
+void TestTMemo::selectionAcrossLines()
+{
+    Host h;
+    const QString text = QStringLiteral("ab\r\n\r\ncde \r\n\tx\r\n");
+    h.memo->setText(text);
+    h.memo->setSelStart(1);
+    h.memo->setSelLength(6);
+    QCOMPARE(h.memo->selStart(), 1);
+    QCOMPARE(h.memo->selLength(), 6);
+    QString selected = h.memo->textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    QCOMPARE(selected, text.mid(1, 6));
+}
+
+void TestTMemo::displayLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("final line break not counted") << "one\r\ntwo\r\n" << true << QStringList{"one", "two"};
+    QTest::newRow("no final break") << "one\r\ntwo" << true << QStringList{"one", "two"};
+    QTest::newRow("stored empty last line counted") << "one\r\n\r\n" << true << QStringList{"one", ""};
+    QTest::newRow("empty lines inside kept") << "a\r\n\r\n\r\nb\r\n" << true << QStringList{"a", "", "", "b"};
+    QTest::newRow("empty view has no lines") << "" << true << QStringList{};
+    QTest::newRow("tabs stay in the line") << "\tx\ty\r\n" << true << QStringList{"\tx\ty"};
+    const QString longLine = QStringLiteral("word ").repeated(30).trimmed();
+    QTest::newRow("no wrap: a long line stays whole") << longLine + "\r\n" << false << QStringList{longLine};
+}
+
+void TestTMemo::displayLines()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wrap);
+    QFETCH(QStringList, expected);
+    Host h(200, wrap);
+    h.memo->setText(text);
+    QCOMPARE(::displayLines(*h.memo), expected);
+    QCOMPARE(h.memo->lineCount(), int(expected.size()));
+}
+
+void TestTMemo::wrappedLineKeepsTrailingSpacesOnUpperPiece()
+{
+    Host h(200, true);
+    const QString stored = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu   ");
+    h.memo->setText(stored + QStringLiteral("\r\nnext\r\n"));
+    const QStringList lines = ::displayLines(*h.memo);
+    QVERIFY2(lines.size() > 2, qPrintable(lines.join('|')));
+    // The wrapped pieces put together give the stored line back, spaces kept.
+    QCOMPARE(lines.mid(0, lines.size() - 1).join(QString()), stored);
+    QCOMPARE(lines.last(), QStringLiteral("next"));
+    for (int i = 0; i + 2 < lines.size(); ++i)
+        QVERIFY2(lines[i].endsWith(QLatin1Char(' ')), qPrintable(lines[i]));
+    // Each piece fits the view.
+    const int room = h.memo->viewport()->width();
+    for (const QString &piece : lines)
+        QVERIFY(h.memo->fontMetrics().horizontalAdvance(piece.trimmed()) <= room);
+}
+
+void TestTMemo::lineIndexPastTheEndIsEmpty()
+{
+    Host h;
+    h.memo->setText(QStringLiteral("one\r\ntwo\r\n"));
+    QCOMPARE(h.memo->line(2), QString());
+    QCOMPARE(h.memo->line(500), QString());
+    QCOMPARE(h.memo->line(-1), QString());
+}
+
+void TestTMemo::windows1252MatchesTheSystemConversion()
+{
+    QByteArray all;
+    for (int b = 1; b < 256; ++b)
+        all.append(char(b));
+    QStringDecoder system("windows-1252");
+    QVERIFY(system.isValid());
+    const QString expected = system.decode(all);
+    QCOMPARE(vcl::fromWindows1252(all), expected);
+    QCOMPARE(vcl::toWindows1252(expected), all);
+}
+
+void TestTMemo::loadsWindows1252Lines()
+{
+    Host h;
+    h.memo->setText(vcl::fromWindows1252("A\x96" "B\x92" "C\x85 \t\r\n\r\n"));
+    QCOMPARE(h.memo->text(), QString::fromUtf8("A\u2013B\u2019C\u2026 \t\r\n\r\n"));
+    // One position each: the line's end is at 8.
+    QCOMPARE(h.memo->text().indexOf(QLatin1String("\r\n")), 8);
+    QCOMPARE(h.memo->lineCount(), 2);
+
+    vcl::TMemo fromResource;
+    fromResource.loadLines(QStringLiteral(":/tests/forms/two-lines.txt"));
+    QCOMPARE(fromResource.text(), QStringLiteral("first line\r\nsecond line\r\n"));
+}
+
+void TestTMemo::readOnlyViewMovesCaretButKeepsText()
+{
+    Host h;
+    h.memo->setReadOnly(true);
+    h.memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    const QString text = QStringLiteral("abc def\r\nxyz\r\n");
+    h.memo->setText(text);
+    h.window.activateWindow();
+    h.memo->setFocus();
+    QTRY_VERIFY(h.memo->hasFocus());
+    QTest::keyClicks(h.memo, QStringLiteral("typed "));
+    QTest::keyClick(h.memo, Qt::Key_Backspace);
+    QTest::keyClick(h.memo, Qt::Key_Delete);
+    QTest::keyClick(h.memo, Qt::Key_Return);
+    QCOMPARE(h.memo->text(), text);
+    QTest::keyClick(h.memo, Qt::Key_Right);
+    QTest::keyClick(h.memo, Qt::Key_Right);
+    QCOMPARE(h.memo->selStart(), 2);
+    QTest::keyClick(h.memo, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(h.memo->selLength(), 1);
+    QTest::keyClick(h.memo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("c"));
+    QTest::keyClick(h.memo, Qt::Key_Down);
+    QCOMPARE(h.memo->selStart(), 12);
+}
+
+void TestTMemo::editableViewTakesTypingAndEnter()
+{
+    Host h;
+    h.memo->setText(QStringLiteral("ab\r\n"));
+    h.window.activateWindow();
+    h.memo->setFocus();
+    QTRY_VERIFY(h.memo->hasFocus());
+    h.memo->setSelStart(1);
+    QTest::keyClick(h.memo, Qt::Key_Return);
+    QTest::keyClicks(h.memo, QStringLiteral("X"));
+    QCOMPARE(h.memo->text(), QStringLiteral("a\r\nXb\r\n"));
+    QCOMPARE(h.memo->selStart(), 4);
+    // Tab is never typed: it moves the focus on.
+    QTest::keyClick(h.memo, Qt::Key_Tab);
+    QVERIFY(!h.memo->text().contains(QLatin1Char('\t')));
+}
+
+void TestTMemo::selectionShowsOnlyWhileFocused()
+{
+    Host h;
+    const QPalette p = h.memo->palette();
+    QCOMPARE(p.color(QPalette::Inactive, QPalette::Highlight), p.color(QPalette::Inactive, QPalette::Base));
+    QVERIFY(p.color(QPalette::Active, QPalette::Highlight) != p.color(QPalette::Active, QPalette::Base));
+}
+
+BOOKLET_TEST_MAIN(TestTMemo)
+#include "tst_tmemo.moc"

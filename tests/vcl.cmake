@@ -1,0 +1,7 @@
+booklet_test(tst_locatetext SOURCES tst_locatetext.cpp LIBS viewer_core)
+booklet_test(tst_tmemo SOURCES tst_tmemo.cpp LIBS vcl)
+qt_add_resources(tst_tmemo tst_tmemo_forms PREFIX /tests FILES forms/two-lines.txt)
+booklet_test(tst_forms SOURCES tst_forms.cpp LIBS vcl)
+qt_add_resources(tst_forms tst_forms_forms PREFIX /tests FILES forms/keys.ui forms/two-lines.txt)
+booklet_test(tst_tabbednotebook SOURCES tst_tabbednotebook.cpp LIBS vcl)
+qt_add_resources(tst_tabbednotebook tst_tabbednotebook_forms PREFIX /tests FILES forms/notebook.ui forms/two-lines.txt)
