@@ -1,22 +1,40 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-// Runs `step` once the next modal window is up (a message box, a dialog or a
-// modal form), from inside its own event loop. Returns at once.
-inline void whenModal(std::function<void(QWidget *)> step, int attempts = 200)
-{
-    QTimer::singleShot(10, [step = std::move(step), attempts]() mutable {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            step(modal);
-            return;
-        }
-        if (attempts > 0)
-            whenModal(std::move(step), attempts - 1);
-    });
-}
+// Runs a step once the next modal window is up (a message box, a dialog or a
+// modal form), from inside that window's own event loop. Arm it before the
+// action that opens the window; a step still waiting when its WhenModal goes
+// out of scope never runs.
+class WhenModal {
+public:
+    explicit WhenModal(std::function<void(QWidget *)> step) : m_guard(std::make_unique<QObject>())
+    {
+        poll(std::move(step), 300);
+    }
+    bool ran() const { return *m_ran; }
+
+private:
+    void poll(std::function<void(QWidget *)> step, int attempts)
+    {
+        QTimer::singleShot(10, m_guard.get(), [this, step = std::move(step), attempts]() mutable {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible()) {
+                *m_ran = true;
+                step(modal);
+                return;
+            }
+            if (attempts > 0)
+                poll(std::move(step), attempts - 1);
+        });
+    }
+
+    std::unique_ptr<QObject> m_guard;
+    std::shared_ptr<bool> m_ran = std::make_shared<bool>(false);
+};

@@ -198,7 +198,7 @@ void TestForms::handlerErrorShowsTheErrorBoxAndTheProgramGoesOn()
     QString text, caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
-    whenModal([&](QWidget *w) {
+    WhenModal modal([&](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
         QVERIFY(box);
         text = box->text();
@@ -221,13 +221,15 @@ void TestForms::handlerErrorShowsTheErrorBoxAndTheProgramGoesOn()
 void TestForms::modalResultFromButtonAndFromClose()
 {
     KeysForm f;
-    whenModal([&](QWidget *w) {
-        QCOMPARE(w, &f);
-        static_cast<vcl::TButton *>(f.w("Go"))->click();
-    });
-    QCOMPARE(f.showModal(), int(vcl::mrOk));
-    QVERIFY(!f.isVisible());
-    whenModal([&](QWidget *w) { w->close(); });
+    {
+        WhenModal modal([&](QWidget *w) {
+            QCOMPARE(w, &f);
+            static_cast<vcl::TButton *>(f.w("Go"))->click();
+        });
+        QCOMPARE(f.showModal(), int(vcl::mrOk));
+        QVERIFY(!f.isVisible());
+    }
+    WhenModal modal([&](QWidget *w) { w->close(); });
     QCOMPARE(f.showModal(), int(vcl::mrCancel));
     QVERIFY(!f.isVisible());
 }

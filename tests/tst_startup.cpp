@@ -89,7 +89,7 @@ void TestStartup::continueOpensTheBookletAndClosingItEnds()
     Booklet b(titleNamed(title));
     QVERIFY(QTest::qWaitForWindowActive(viewer::TitleScr));
     bool checked = false;
-    whenModal([&](QWidget *w) {
+    WhenModal modal([&](QWidget *w) {
         viewer::TTabbedNotebookDlg *dlg = b.dlg();
         QCOMPARE(w, dlg);
         QVERIFY(!viewer::TitleScr->isVisible());
@@ -125,7 +125,7 @@ void TestStartup::enterOnContinuePressesIt()
     QVERIFY(QTest::qWaitForWindowActive(viewer::TitleScr));
     QTRY_VERIFY(viewer::TitleScr->Button1->hasFocus());
     bool opened = false;
-    whenModal([&](QWidget *w) {
+    WhenModal modal([&](QWidget *w) {
         opened = w == b.dlg();
         b.dlg()->ExitBtn->click();
     });

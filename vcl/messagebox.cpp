@@ -21,15 +21,26 @@ std::function<void()> &beepHook()
 
 void centreOnScreen(QWidget *box)
 {
-    box->adjustSize();
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->geometry();
     const QSize size = box->frameGeometry().size().expandedTo(box->size());
-    box->move(std::max(0, area.x() + (area.width() - size.width()) / 2),
-              std::max(0, area.y() + (area.height() - size.height()) / 2));
+    box->move(area.x() + std::max(0, (area.width() - size.width()) / 2),
+              area.y() + std::max(0, (area.height() - size.height()) / 2));
 }
+
+// The box settles its size as it is shown: centre it then.
+class CentreOnShow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            centreOnScreen(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
 
 // Runs a box modally; every other window of the program ignores input meanwhile.
 void runBox(QMessageBox &box)
@@ -38,8 +49,10 @@ void runBox(QMessageBox &box)
         grabber->releaseMouse();
     QWidget *previous = QApplication::activeWindow();
     box.setWindowModality(Qt::ApplicationModal);
-    centreOnScreen(&box);
+    CentreOnShow centre;
+    box.installEventFilter(&centre);
     box.exec();
+    box.removeEventFilter(&centre);
     if (previous && previous->isVisible())
         previous->activateWindow();
 }

@@ -65,6 +65,12 @@ void TFindDialog::create()
     });
     connect(m_findNext, &QPushButton::clicked, this, &TFindDialog::findNext);
     connect(m_cancel, &QPushButton::clicked, m_dialog, &QDialog::reject);
+    // Closing hands the activation back to the owner, whose active control
+    // (the view of a match) then takes the focus.
+    connect(m_dialog, &QDialog::finished, this, [this] {
+        if (m_owner && m_owner->window()->isVisible())
+            m_owner->window()->activateWindow();
+    });
 }
 
 void TFindDialog::execute()
