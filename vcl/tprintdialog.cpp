@@ -1,0 +1,158 @@
+#include "vcl/tprintdialog.h"
+
+#include "vcl/printersetup.h"
+#include "vcl/tprinter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace vcl {
+
+namespace {
+
+TPrintDialog::ShownHook &shownHook()
+{
+    static TPrintDialog::ShownHook hook;
+    return hook;
+}
+
+// Centred across the screen, a third of the free height above.
+void place(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    const int x = area.x() + std::max(0, (area.width() - size.width()) / 2);
+    const int y = area.y() + std::max(0, (area.height() - size.height()) / 3);
+    window->move(x, y);
+}
+
+// Qt 6.4 keeps the page-range choices visible even without PrintPageRange, and
+// offers odd or even pages; the whole document is the only choice here.
+void restrictChoices(QPrintDialog *dialog)
+{
+    if (auto *range = dialog->findChild<QGroupBox *>(QStringLiteral("gbPrintRange"))) {
+        for (QWidget *w : range->findChildren<QWidget *>()) {
+            if (w->objectName() != QLatin1String("printAll")) {
+                w->setEnabled(false);
+                w->hide();
+            }
+        }
+    }
+    for (const char *name : {"printRange", "pagesRadioButton", "printCurrentPage", "printSelection",
+                             "pageSetLabel", "pageSetCombo", "collate"}) {
+        if (auto *w = dialog->findChild<QWidget *>(QLatin1String(name))) {
+            w->setEnabled(false);
+            w->hide();
+        }
+    }
+    if (auto *all = dialog->findChild<QAbstractButton *>(QStringLiteral("printAll")))
+        all->setChecked(true);
+    if (auto *collate = dialog->findChild<QCheckBox *>(QStringLiteral("collate")))
+        collate->setChecked(false);
+    // The copy count has no effect: say so by showing one.
+    if (auto *copies = dialog->findChild<QSpinBox *>(QStringLiteral("copies"))) {
+        copies->setValue(1);
+        copies->setEnabled(false);
+    }
+}
+
+// Watches the dialog's windows while it runs: places each as it is shown and
+// hands the dialog to the test hook once.
+class DialogWatcher final : public QObject {
+public:
+    explicit DialogWatcher(QPrintDialog *dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
+    ~DialogWatcher() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (!window->isWindow() || !belongsToDialog(window))
+            return false;
+        place(window);
+        if (window == m_dialog && !m_shown) {
+            m_shown = true;
+            restrictChoices(m_dialog);
+            if (shownHook()) {
+                QPointer<QPrintDialog> dialog = m_dialog;
+                QTimer::singleShot(0, m_dialog, [dialog] {
+                    if (dialog && shownHook())
+                        shownHook()(dialog);
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    // The dialog itself, or a dialog it opened (its printer Properties).
+    bool belongsToDialog(QWidget *window) const
+    {
+        for (QWidget *w = window; w; w = w->parentWidget()) {
+            if (w == m_dialog)
+                return true;
+        }
+        return false;
+    }
+
+    QPrintDialog *m_dialog;
+    bool m_shown = false;
+};
+
+} // namespace
+
+void TPrintDialog::setShownHook(ShownHook hook)
+{
+    shownHook() = std::move(hook);
+}
+
+bool TPrintDialog::execute()
+{
+    // Told not to warn: without a printer nothing is shown.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        return false;
+
+    TPrinter &printer = Printer();
+    QPrinter chosen(QPrinter::HighResolution);
+    printer.setup().applyTo(chosen);
+    chosen.setCopyCount(1);
+    chosen.setCollateCopies(false);
+    chosen.setPrintRange(QPrinter::AllPages);
+
+    QWidget *parent = m_owner ? m_owner->window() : QApplication::activeWindow();
+    QPrintDialog dialog(&chosen, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setWindowModality(Qt::ApplicationModal);
+
+    int result = QDialog::Rejected;
+    {
+        DialogWatcher watcher(&dialog);
+        result = dialog.exec();
+    }
+    if (result != QDialog::Accepted)
+        return false;
+
+    // Whatever the dialog returns for these, the program prints the whole
+    // document once.
+    chosen.setCopyCount(1);
+    chosen.setCollateCopies(false);
+    chosen.setPrintRange(QPrinter::AllPages);
+    printer.setSetup(PrinterSetup::fromPrinter(chosen));
+    return true;
+}
+
+} // namespace vcl

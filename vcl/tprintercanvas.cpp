@@ -1,0 +1,186 @@
+#include "vcl/tprintercanvas.h"
+
+#include "vcl/fonts.h"
+
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+namespace vcl {
+
+TPrinterCanvas::~TPrinterCanvas()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void TPrinterCanvas::setFont(const PrinterFont &font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    fontChanged();
+}
+
+void TPrinterCanvas::setFont(const QString &name, int points)
+{
+    PrinterFont font = m_font;
+    font.name = name;
+    font.size = points;
+    setFont(font);
+}
+
+void TPrinterCanvas::setFontName(const QString &name)
+{
+    setFont(name, m_font.size);
+}
+
+void TPrinterCanvas::setFontSize(int points)
+{
+    setFont(m_font.name, points);
+}
+
+void TPrinterCanvas::setFontStyle(bool bold, bool italic)
+{
+    PrinterFont font = m_font;
+    font.bold = bold;
+    font.italic = italic;
+    setFont(font);
+}
+
+void TPrinterCanvas::setFontColor(const QColor &color)
+{
+    PrinterFont font = m_font;
+    font.color = color;
+    setFont(font);
+}
+
+QFont TPrinterCanvas::realizedFont() const
+{
+    QFont font(mappedFamily(m_font.name));
+    // The em height in dots: 10 points stay 10 points at any resolution.
+    font.setPixelSize(std::max(1, int(std::lround(m_font.size * double(m_dpi) / 72.0))));
+    font.setBold(m_font.bold || faceIsBold(m_font.name));
+    font.setItalic(m_font.italic);
+    // Run widths add up character by character.
+    font.setKerning(false);
+    // Outlines at their design widths: at printer resolutions hinting only
+    // makes the widths depend on the size.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferMatch);
+    return font;
+}
+
+void TPrinterCanvas::fontChanged()
+{
+    m_metrics.reset();
+    m_metricsF.reset();
+    if (m_painter.isActive()) {
+        m_painter.setFont(realizedFont());
+        m_painter.setPen(m_font.color);
+    }
+}
+
+// Cached for the job only, so that no font outlives the application when the
+// program-wide printer object is destroyed at exit.
+QFontMetrics TPrinterCanvas::metrics()
+{
+    if (!m_printer)
+        return QFontMetrics(realizedFont());
+    if (!m_metrics)
+        m_metrics.emplace(realizedFont(), m_printer);
+    return *m_metrics;
+}
+
+QFontMetricsF TPrinterCanvas::metricsF()
+{
+    if (!m_printer)
+        return QFontMetricsF(realizedFont());
+    if (!m_metricsF)
+        m_metricsF.emplace(realizedFont(), m_printer);
+    return *m_metricsF;
+}
+
+bool TPrinterCanvas::begin(QPrinter *printer, std::function<void()> pageEnded)
+{
+    if (m_printer || !printer)
+        return false;
+    m_dpi = printer->resolution();
+    m_metrics.reset();
+    m_metricsF.reset();
+    if (!m_painter.begin(printer))
+        return false;
+    m_printer = printer;
+    m_pageEnded = std::move(pageEnded);
+    m_page = 1;
+    m_lastPageEnded = false;
+    // Text is drawn opaque, its cell filled with white.
+    m_painter.setBackgroundMode(Qt::OpaqueMode);
+    m_painter.setBackground(Qt::white);
+    m_painter.setFont(realizedFont());
+    m_painter.setPen(m_font.color);
+    return true;
+}
+
+bool TPrinterCanvas::end()
+{
+    if (!m_printer)
+        return false;
+    if (!m_lastPageEnded)
+        endPage();
+    const bool ended = m_painter.end();
+    m_printer = nullptr;
+    m_pageEnded = {};
+    m_metrics.reset();
+    m_metricsF.reset();
+    return ended;
+}
+
+qint64 TPrinterCanvas::cellHeight()
+{
+    const QFontMetrics fm = metrics();
+    return qint64(fm.ascent()) + fm.descent();
+}
+
+qint64 TPrinterCanvas::averageCharWidth()
+{
+    return metrics().averageCharWidth();
+}
+
+TextExtent TPrinterCanvas::textExtent(QStringView run)
+{
+    // The run measured whole: the drawn glyphs advance by fractions of a dot,
+    // which adding up rounded widths would lose.
+    const qreal width = metricsF().horizontalAdvance(run.toString());
+    return {qint64(std::llround(width)), cellHeight()};
+}
+
+void TPrinterCanvas::textOut(qint64 x, qint64 y, QStringView run)
+{
+    if (!m_printer || run.isEmpty())
+        return;
+    m_painter.drawText(QPointF(qreal(x), qreal(y + metrics().ascent())), run.toString());
+}
+
+void TPrinterCanvas::newPage()
+{
+    if (!m_printer)
+        return;
+    const bool ended = m_lastPageEnded;
+    m_printer->newPage();
+    ++m_page;
+    m_lastPageEnded = false;
+    if (!ended && m_pageEnded)
+        m_pageEnded();
+}
+
+void TPrinterCanvas::endPage()
+{
+    if (!m_printer || m_lastPageEnded)
+        return;
+    m_lastPageEnded = true;
+    if (m_pageEnded)
+        m_pageEnded();
+}
+
+} // namespace vcl
