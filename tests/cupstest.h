@@ -1,0 +1,227 @@
+#pragma once
+
+// The real CUPS side of the printing tests: the queues scripts/cups-test-env.sh
+// sets up, what CUPS says about a job, and the printed PDF read back with
+// poppler's tools.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QList>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <cups/cups.h>
+#include <memory>
+
+namespace cupstest {
+
+inline QString env(const char *name)
+{
+    return qEnvironmentVariable(name);
+}
+
+// The test queue, or empty when the tests run without the printing environment.
+inline QString queue()
+{
+    return env("BOOKLETS_TEST_QUEUE");
+}
+inline QString queuePdf()
+{
+    return env("BOOKLETS_TEST_PDF");
+}
+inline bool available()
+{
+    return !queue().isEmpty() && !queuePdf().isEmpty() && !env("BOOKLETS_CUPS_ENV").isEmpty();
+}
+
+#define CUPSTEST_REQUIRE()                                                                                   \
+    do {                                                                                                     \
+        if (!cupstest::available())                                                                          \
+            QSKIP("needs CUPS and its test queue: run eval \"$(scripts/cups-test-env.sh start)\" first "     \
+                  "(scripts/test.sh does)");                                                                 \
+    } while (false)
+
+inline QString run(const QString &program, const QStringList &args, bool *ok = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    const bool done = p.waitForFinished(60000);
+    if (ok)
+        *ok = done && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A queue of this test program's own, so that test programs running side by
+// side never read each other's output. Options as the script takes them:
+// --dpi N, --stopped, --rejecting. Returns its PDF file, empty on failure.
+inline QString addQueue(const QString &name, const QStringList &options = {})
+{
+    bool ok = false;
+    const QString out =
+        run(QStringLiteral("bash"),
+            QStringList{env("BOOKLETS_CUPS_ENV"), QStringLiteral("add-queue"), name} + options, &ok)
+            .trimmed();
+    return ok ? out : QString();
+}
+
+inline void removeQueue(const QString &name)
+{
+    run(QStringLiteral("bash"), {env("BOOKLETS_CUPS_ENV"), QStringLiteral("remove-queue"), name});
+}
+
+inline QString uniqueQueueName(const QString &what)
+{
+    return QStringLiteral("Booklets-%1-%2").arg(what).arg(QCoreApplication::applicationPid());
+}
+
+// What CUPS records of a job.
+struct Job {
+    bool found = false;
+    int state = 0; // ipp_jstate_t
+    QString name;
+    QString printer;
+    int copies = 0;
+    int orientation = 0;
+    QString media;
+    int resolution = 0;
+    QString sides;
+};
+
+inline Job job(int id)
+{
+    Job result;
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    char uri[256];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d",
+                     id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (!response)
+        return result;
+    const std::unique_ptr<ipp_t, void (*)(ipp_t *)> owner(response, ippDelete);
+    if (ippGetStatusCode(response) > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return result;
+    result.found = true;
+    const auto text = [&](const char *name, ipp_tag_t tag) {
+        ipp_attribute_t *a = ippFindAttribute(response, name, tag);
+        return a ? QString::fromUtf8(ippGetString(a, 0, nullptr)) : QString();
+    };
+    const auto integer = [&](const char *name, ipp_tag_t tag) {
+        ipp_attribute_t *a = ippFindAttribute(response, name, tag);
+        return a ? ippGetInteger(a, 0) : 0;
+    };
+    result.state = integer("job-state", IPP_TAG_ENUM);
+    result.name = text("job-name", IPP_TAG_NAME);
+    result.copies = integer("copies", IPP_TAG_INTEGER);
+    result.orientation = integer("orientation-requested", IPP_TAG_ENUM);
+    result.media = text("media", IPP_TAG_KEYWORD);
+    result.sides = text("sides", IPP_TAG_KEYWORD);
+    const QString printerUri = text("job-printer-uri", IPP_TAG_URI);
+    result.printer = printerUri.section(QLatin1Char('/'), -1);
+    if (ipp_attribute_t *a = ippFindAttribute(response, "printer-resolution", IPP_TAG_RESOLUTION)) {
+        ipp_res_t units;
+        int y = 0;
+        ippGetResolution(a, 0, &y, &units);
+        result.resolution = y;
+    }
+    return result;
+}
+
+// Waits for CUPS to finish the job (not for its file, which appears empty
+// first). False if it ends otherwise or takes unreasonably long.
+inline bool waitForJob(int id)
+{
+    for (int i = 0; i < 3000; ++i) {
+        const Job j = job(id);
+        if (j.found && j.state == IPP_JSTATE_COMPLETED)
+            return true;
+        if (j.found && (j.state == IPP_JSTATE_CANCELED || j.state == IPP_JSTATE_ABORTED))
+            return false;
+        QTest::qWait(10);
+    }
+    return false;
+}
+
+struct Word {
+    int page = 0; // 1 for the first
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    QString text;
+};
+
+struct Pdf {
+    int pages = 0;
+    double pageWidth = 0, pageHeight = 0; // points, as shown (after /Rotate)
+    int rotation = 0;
+    QList<Word> words;
+    QStringList fonts; // pdffonts names, subset prefix dropped
+    QByteArray header; // the file's first bytes: the driver's job commands
+    QString title;     // pdfinfo Title
+};
+
+inline QString unescape(QString s)
+{
+    s.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    s.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    s.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    s.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    s.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return s;
+}
+
+inline Pdf readPdf(const QString &path)
+{
+    Pdf pdf;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        pdf.header = file.read(2048);
+
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    static const QRegularExpression pagesRe(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression rotRe(QStringLiteral("^Page rot:\\s+(\\d+)"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression titleRe(QStringLiteral("^Title:[ \\t]*(.*)$"),
+                                            QRegularExpression::MultilineOption);
+    pdf.pages = pagesRe.match(info).captured(1).toInt();
+    pdf.rotation = rotRe.match(info).captured(1).toInt();
+    pdf.title = titleRe.match(info).captured(1).trimmed();
+
+    const QString bbox =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    static const QRegularExpression tagRe(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
+                       "<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
+                       "yMax=\"([-\\d.]+)\">(.*?)</word>"));
+    int page = 0;
+    for (auto it = tagRe.globalMatch(bbox); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedLength(1)) {
+            ++page;
+            pdf.pageWidth = m.captured(1).toDouble();
+            pdf.pageHeight = m.captured(2).toDouble();
+        } else {
+            pdf.words.append({page, m.captured(3).toDouble(), m.captured(4).toDouble(),
+                              m.captured(5).toDouble(), m.captured(6).toDouble(), unescape(m.captured(7))});
+        }
+    }
+
+    const QStringList fontLines = run(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < fontLines.size(); ++i) {
+        const QString name = fontLines[i].section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        if (!name.isEmpty())
+            pdf.fonts << name.section(QLatin1Char('+'), -1);
+    }
+    return pdf;
+}
+
+// Spooled documents left in a directory by the printer object.
+inline QStringList spoolFiles(const QString &dir)
+{
+    return QDir(dir).entryList({QStringLiteral("booklets-print-*")}, QDir::Files);
+}
+
+} // namespace cupstest

@@ -1,0 +1,470 @@
+// End to end on a real CUPS queue: the printer text device prints through the
+// program's printer object and surface, CUPS prints the job to a PDF, and the
+// PDF read back must hold every run the device drew where it drew it, in the
+// font asked for, on the pages the layout made. Then the queues that hold,
+// refuse or lose a job.
+
+#include "cupstest.h"
+#include "vcl/exceptions.h"
+#include "vcl/tprinter.h"
+#include "viewer/printertextdevice.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+using vcl::Printer;
+
+namespace {
+
+struct DrawnRun {
+    int page = 0;
+    qint64 x = 0;
+    qint64 y = 0;
+    QString text;
+    // Width of the run's first k characters, measured as it was drawn.
+    QList<qint64> prefix;
+    qint64 cell = 0;
+};
+
+// The printer object as the device sees it, noting each run on its way to the
+// real surface.
+class RecordingHost final : public vcl::PrintJobHost, public vcl::DrawingSurface {
+public:
+    QList<DrawnRun> runs;
+    int page = 0;
+
+    bool printing() const override { return Printer().printing(); }
+    void beginDoc() override
+    {
+        Printer().beginDoc();
+        page = 1;
+    }
+    qint64 pageWidth() const override { return Printer().pageWidth(); }
+    qint64 pageHeight() const override { return Printer().pageHeight(); }
+    vcl::DrawingSurface &surface() override { return *this; }
+    void endDoc() override { Printer().endDoc(); }
+
+    qint64 cellHeight() override { return real().cellHeight(); }
+    qint64 averageCharWidth() override { return real().averageCharWidth(); }
+    vcl::TextExtent textExtent(QStringView run) override { return real().textExtent(run); }
+    void textOut(qint64 x, qint64 y, QStringView run) override
+    {
+        DrawnRun drawn{page, x, y, run.toString(), {}, real().cellHeight()};
+        for (qsizetype k = 0; k <= run.size(); ++k)
+            drawn.prefix.append(real().textExtent(run.left(k)).width);
+        runs.append(drawn);
+        real().textOut(x, y, run);
+    }
+    void newPage() override
+    {
+        real().newPage();
+        ++page;
+    }
+    void endPage() override { real().endPage(); }
+
+private:
+    static vcl::DrawingSurface &real() { return Printer().surface(); }
+};
+
+class Lines final : public viewer::LineSource {
+public:
+    explicit Lines(QStringList lines) : m_lines(std::move(lines)) {}
+    int lineCount() override { return int(m_lines.size()); }
+    QString line(int i) override { return i < m_lines.size() ? m_lines[i] : QString(); }
+
+private:
+    QStringList m_lines;
+};
+
+// A page of a booklet: tabbed columns, lines too wide for the paper, enough
+// lines for a second page.
+QStringList bookletText()
+{
+    QStringList lines;
+    lines << QStringLiteral("State Surplus Property Office\t1200 Harbor Row\t555-0142");
+    lines << QStringLiteral("Lot\tItem\tOpening bid");
+    for (int i = 1; i <= 80; ++i)
+        lines << QStringLiteral("%1\tFiling cabinet, four drawers, grade %2\t$%3.00")
+                     .arg(i)
+                     .arg(QChar(u'A' + i % 4))
+                     .arg(i * 5);
+    QString wide;
+    while (wide.size() < 255)
+        wide += QStringLiteral("Sealed bids close at noon on the day of the sale. ");
+    lines << wide.left(255);
+    lines << QString();
+    lines << QStringLiteral("Inspection by appointment: surplus@example.com");
+    return lines;
+}
+
+struct ExpectedWord {
+    int page = 0;
+    double x = 0;   // points from the page's left edge
+    double top = 0; // points from the page's top edge: the run's top
+    double end = 0; // points, where the word's last character ends
+    QString text;
+};
+
+// Words as pdftotext sees them: runs cut at spaces, and pieces that touch (a
+// run continued from the next buffer load) joined again.
+QList<ExpectedWord> expectedWords(const QList<DrawnRun> &runs, QPointF originDots, int dpi, double joinGap)
+{
+    const double pt = 72.0 / dpi;
+    QList<ExpectedWord> words;
+    for (const DrawnRun &run : runs) {
+        qsizetype i = 0;
+        while (i < run.text.size()) {
+            if (run.text[i] == QLatin1Char(' ')) {
+                ++i;
+                continue;
+            }
+            qsizetype j = i;
+            while (j < run.text.size() && run.text[j] != QLatin1Char(' '))
+                ++j;
+            const qint64 start = run.x + run.prefix[i];
+            const qint64 end = run.x + run.prefix[j];
+            ExpectedWord w{run.page, (originDots.x() + start) * pt, (originDots.y() + run.y) * pt,
+                           (originDots.x() + end) * pt, run.text.mid(i, j - i)};
+            if (!words.isEmpty() && words.last().page == w.page && words.last().top == w.top &&
+                std::abs(w.x - words.last().end) < joinGap && i == 0) {
+                words.last().text += w.text;
+                words.last().end = w.end;
+            } else {
+                words.append(w);
+            }
+            i = j;
+        }
+    }
+    return words;
+}
+
+// A printed word where the job put it: points from the top-left corner of
+// the page as the job laid it out.
+struct PlacedWord {
+    int page = 0;
+    double x = 0;
+    double top = 0;
+    double height = 0; // of the glyph box: the font's cell
+    QString text;
+};
+
+// A landscape job comes out on portrait paper turned a quarter: its text runs
+// up the page, its top edge down the left side.
+QList<PlacedWord> placed(const cupstest::Pdf &pdf, bool landscape)
+{
+    const double longSide = std::max(pdf.pageWidth, pdf.pageHeight);
+    QList<PlacedWord> words;
+    for (const cupstest::Word &w : pdf.words) {
+        if (landscape)
+            words.append({w.page, longSide - w.yMax, w.xMin, w.xMax - w.xMin, w.text});
+        else
+            words.append({w.page, w.xMin, w.yMin, w.yMax - w.yMin, w.text});
+    }
+    return words;
+}
+
+// Reading order, line by line: pdftotext's own order follows columns.
+template <typename Word> void sortByPlace(QList<Word> &words)
+{
+    std::stable_sort(words.begin(), words.end(), [](const Word &a, const Word &b) {
+        const auto key = [](const Word &w) { return std::tuple(w.page, qRound(w.top * 4), w.x); };
+        return key(a) < key(b);
+    });
+}
+
+} // namespace
+
+class TestCupsPrinting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void printedRunsStandWhereTheDevicePutThem_data();
+    void printedRunsStandWhereTheDevicePutThem();
+    void landscapeGivesAWiderPage();
+    void stoppedQueueHoldsTheJob();
+    void failedJobsRaiseAndLeaveThePrinterIdle_data();
+    void failedJobsRaiseAndLeaveThePrinterIdle();
+
+private:
+    QString addQueue(const QString &what, const QStringList &options = {});
+    void printAndCheckGood();
+
+    QTemporaryDir m_tmp;
+    QStringList m_queues;
+    QString m_good;
+    QString m_goodPdf;
+};
+
+QString TestCupsPrinting::addQueue(const QString &what, const QStringList &options)
+{
+    const QString name = cupstest::uniqueQueueName(what);
+    const QString pdf = cupstest::addQueue(name, options);
+    if (pdf.isEmpty())
+        return QString();
+    m_queues << name;
+    return pdf;
+}
+
+void TestCupsPrinting::initTestCase()
+{
+    QVERIFY(m_tmp.isValid());
+    qputenv("TMPDIR", m_tmp.path().toLocal8Bit());
+    CUPSTEST_REQUIRE();
+    m_goodPdf = addQueue(QStringLiteral("good"));
+    QVERIFY(!m_goodPdf.isEmpty());
+    m_good = m_queues.last();
+}
+
+void TestCupsPrinting::cleanup()
+{
+    cupsSetServer(nullptr);
+    QVERIFY(!Printer().printing());
+    QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
+}
+
+void TestCupsPrinting::cleanupTestCase()
+{
+    for (const QString &queue : m_queues)
+        cupstest::removeQueue(queue);
+}
+
+void TestCupsPrinting::printedRunsStandWhereTheDevicePutThem_data()
+{
+    QTest::addColumn<QString>("face"); // empty: the printer object's default, never set
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<int>("dpi");      // 0: the driver's own
+    QTest::addColumn<QString>("font"); // as the PDF names it
+
+    QTest::newRow("Courier New, title A form")
+        << QStringLiteral("Courier New") << false << 0 << QStringLiteral("LiberationMono");
+    QTest::newRow("default font, title B form")
+        << QString() << false << 0 << QStringLiteral("LiberationSans-Bold");
+    QTest::newRow("Courier New, landscape")
+        << QStringLiteral("Courier New") << true << 0 << QStringLiteral("LiberationMono");
+    QTest::newRow("Courier New, 300 dpi printer")
+        << QStringLiteral("Courier New") << false << 300 << QStringLiteral("LiberationMono");
+    QTest::newRow("Courier New, 1200 dpi printer")
+        << QStringLiteral("Courier New") << false << 1200 << QStringLiteral("LiberationMono");
+}
+
+void TestCupsPrinting::printedRunsStandWhereTheDevicePutThem()
+{
+    QFETCH(QString, face);
+    QFETCH(bool, landscape);
+    QFETCH(int, dpi);
+    QFETCH(QString, font);
+
+    QString queue = m_good;
+    QString queuePdf = m_goodPdf;
+    if (dpi) {
+        queuePdf =
+            addQueue(QStringLiteral("dpi%1").arg(dpi), {QStringLiteral("--dpi"), QString::number(dpi)});
+        QVERIFY(!queuePdf.isEmpty());
+        queue = m_queues.last();
+    }
+    vcl::PrinterSetup setup = vcl::PrinterSetup::forPrinter(queue);
+    setup.pageLayout.setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    Printer().setSetup(setup);
+    if (dpi)
+        QCOMPARE(Printer().setup().resolution, dpi);
+    const int res = Printer().setup().resolution;
+    Printer().canvas().setFont(vcl::PrinterFont{});
+
+    RecordingHost host;
+    Lines lines(bookletText());
+    if (face.isEmpty()) {
+        viewer::printHeadedPage(host, lines, u"Sales of surplus property, by county");
+    } else {
+        viewer::printPlainPage(host, lines, [&] { Printer().canvas().setFont(face, 10); });
+    }
+    QVERIFY(!Printer().printing());
+    const qint64 width = Printer().pageWidth();
+    const int jobId = Printer().lastJobId();
+    QVERIFY(cupstest::waitForJob(jobId));
+    QVERIFY(!host.runs.isEmpty());
+    const qint64 cell = host.runs.first().cell;
+
+    const cupstest::Pdf pdf = cupstest::readPdf(queuePdf);
+    QCOMPARE(pdf.pages, host.page);
+    QVERIFY(host.page >= 2);
+    QCOMPARE(pdf.fonts, QStringList{font});
+    // The settings went with the job: one copy, its orientation, resolution
+    // and paper, and the driver set the printer up with them.
+    const cupstest::Job job = cupstest::job(jobId);
+    QCOMPARE(job.copies, 1);
+    QCOMPARE(job.orientation, landscape ? int(IPP_ORIENT_LANDSCAPE) : int(IPP_ORIENT_PORTRAIT));
+    QCOMPARE(job.resolution, res);
+    QCOMPARE(job.media, setup.pageLayout.pageSize().key());
+    QVERIFY(pdf.header.contains("@PJL SET RESOLUTION=" + QByteArray::number(res)));
+    // Lines too wide were broken within the page's width.
+    qint64 widest = 0;
+    for (const DrawnRun &run : host.runs)
+        widest = std::max(widest, run.x + run.prefix.last());
+    QVERIFY(widest <= width);
+    QVERIFY(widest > width / 2);
+
+    const QRect paint = setup.pageLayout.paintRectPixels(res);
+    // pdftotext starts a new word at a gap of a tenth of the font size.
+    const QList<ExpectedWord> expected = expectedWords(host.runs, paint.topLeft(), res, 1.0);
+    QList<ExpectedWord> want = expected;
+    QList<PlacedWord> got = placed(pdf, landscape);
+    sortByPlace(want);
+    sortByPlace(got);
+    QCOMPARE(got.size(), want.size());
+    const double dot = 72.0 / res;
+    for (qsizetype i = 0; i < want.size(); ++i) {
+        const QString where =
+            QStringLiteral("word %1 '%2' on page %3 at (%4, %5) pt; printed '%6' on page %7 at (%8, %9)")
+                .arg(i)
+                .arg(want[i].text)
+                .arg(want[i].page)
+                .arg(want[i].x)
+                .arg(want[i].top)
+                .arg(got[i].text)
+                .arg(got[i].page)
+                .arg(got[i].x)
+                .arg(got[i].top);
+        QVERIFY2(got[i].text == want[i].text && got[i].page == want[i].page, qPrintable(where));
+        QVERIFY2(std::abs(got[i].x - want[i].x) <= dot + 0.01, qPrintable(where));
+        QVERIFY2(std::abs(got[i].top - want[i].top) <= 1.5 * dot + 0.01, qPrintable(where));
+        // The glyph box is the character cell of the 10-point font.
+        QVERIFY2(std::abs(got[i].height - cell * dot) <= 1.5 * dot, qPrintable(where));
+    }
+}
+
+void TestCupsPrinting::landscapeGivesAWiderPage()
+{
+    const QString wide = bookletText().at(bookletText().size() - 3);
+    qint64 widths[2] = {};
+    qsizetype firstPart[2] = {};
+    int linesPerPage[2] = {};
+    for (int turned = 0; turned < 2; ++turned) {
+        vcl::PrinterSetup setup = vcl::PrinterSetup::forPrinter(m_good);
+        setup.pageLayout.setOrientation(turned ? QPageLayout::Landscape : QPageLayout::Portrait);
+        Printer().setSetup(setup);
+        RecordingHost host;
+        QStringList text{wide};
+        for (int i = 0; i < 60; ++i)
+            text << QStringLiteral("Line %1").arg(i);
+        Lines lines(text);
+        viewer::printPlainPage(host, lines,
+                               [] { Printer().canvas().setFont(QStringLiteral("Courier New"), 10); });
+        QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+        widths[turned] = Printer().pageWidth();
+        QVERIFY(host.runs.size() > 2);
+        firstPart[turned] = host.runs[0].text.size();
+        for (const DrawnRun &run : host.runs)
+            linesPerPage[turned] += run.page == 1;
+    }
+    QVERIFY(widths[1] > widths[0]);
+    QVERIFY(firstPart[1] > firstPart[0]);
+    QVERIFY(linesPerPage[1] < linesPerPage[0]);
+}
+
+void TestCupsPrinting::stoppedQueueHoldsTheJob()
+{
+    const QString pdfPath = addQueue(QStringLiteral("stopped"), {QStringLiteral("--stopped")});
+    QVERIFY(!pdfPath.isEmpty());
+    const QString queue = m_queues.last();
+    Printer().setPrinterName(queue);
+    RecordingHost host;
+    Lines lines({QStringLiteral("Held until the printer starts")});
+    // Not an error, and nothing waits for the stopped printer.
+    viewer::printPlainPage(host, lines);
+    QVERIFY(!Printer().printing());
+    const int jobId = Printer().lastJobId();
+    QVERIFY(jobId > 0);
+    const cupstest::Job held = cupstest::job(jobId);
+    QCOMPARE(held.printer, queue);
+    QVERIFY2(held.state == IPP_JSTATE_PENDING || held.state == IPP_JSTATE_HELD,
+             qPrintable(QStringLiteral("job state %1").arg(held.state)));
+    QVERIFY(!QFileInfo::exists(pdfPath));
+
+    // Started again, the printer prints it.
+    bool ok = false;
+    cupstest::run(QStringLiteral("cupsenable"), {queue}, &ok);
+    QVERIFY(ok);
+    QVERIFY(cupstest::waitForJob(jobId));
+    QStringList words;
+    for (const cupstest::Word &w : cupstest::readPdf(pdfPath).words)
+        words << w.text;
+    QCOMPARE(words.join(QLatin1Char(' ')), QStringLiteral("Held until the printer starts"));
+}
+
+void TestCupsPrinting::failedJobsRaiseAndLeaveThePrinterIdle_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message"); // the start of the error's message
+    QTest::newRow("queue rejecting jobs")
+        << QStringLiteral("rejecting") << QStringLiteral("Printer is not accepting jobs: %1 (CUPS: ");
+    QTest::newRow("queue removed mid-job")
+        << QStringLiteral("removed") << QStringLiteral("Printer is no longer available: %1 (CUPS: ");
+    QTest::newRow("CUPS gone mid-job")
+        << QStringLiteral("no cups")
+        << QStringLiteral("Printing system is not answering; the job for %1 was "
+                          "not printed (CUPS: ");
+}
+
+void TestCupsPrinting::failedJobsRaiseAndLeaveThePrinterIdle()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    QString queue = m_good;
+    if (fault != QLatin1String("no cups")) {
+        const QStringList options =
+            fault == QLatin1String("rejecting") ? QStringList{QStringLiteral("--rejecting")} : QStringList{};
+        QVERIFY(!addQueue(fault, options).isEmpty());
+        queue = m_queues.last();
+    }
+    Printer().setPrinterName(queue);
+    const int jobBefore = Printer().lastJobId();
+
+    RecordingHost host;
+    viewer::PrinterTextDevice device(host);
+    device.open();
+    device.writeLine(u"This job never reaches paper");
+    if (fault == QLatin1String("removed")) {
+        cupstest::removeQueue(queue);
+        m_queues.removeAll(queue);
+    } else if (fault == QLatin1String("no cups")) {
+        cupsSetServer("/nonexistent/booklets-cups.sock");
+    }
+    QString raised;
+    try {
+        device.close();
+    } catch (const vcl::EPrinter &e) {
+        raised = e.message();
+    }
+    cupsSetServer(nullptr);
+    QVERIFY2(raised.startsWith(message.arg(queue)), qPrintable(raised));
+    QVERIFY(!raised.endsWith(QLatin1Char('.')));
+    QVERIFY(!Printer().printing());
+    QCOMPARE(Printer().lastJobId(), jobBefore);
+    QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
+
+    // The program goes on: the next job on a good queue prints.
+    printAndCheckGood();
+}
+
+void TestCupsPrinting::printAndCheckGood()
+{
+    Printer().setPrinterName(m_good);
+    RecordingHost host;
+    Lines lines({QStringLiteral("Next job prints")});
+    viewer::printPlainPage(host, lines);
+    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QStringList words;
+    for (const cupstest::Word &w : cupstest::readPdf(m_goodPdf).words)
+        words << w.text;
+    QCOMPARE(words.join(QLatin1Char(' ')), QStringLiteral("Next job prints"));
+}
+
+QTEST_MAIN(TestCupsPrinting)
+#include "tst_cupsprinting.moc"

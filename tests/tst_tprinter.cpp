@@ -1,0 +1,504 @@
+// The printer object and its drawing surface: the font realised for the
+// printer, measures and drawing on a PDF printer, and the job rules of the
+// printer object on the real CUPS queue.
+
+#include "cupstest.h"
+#include "vcl/exceptions.h"
+#include "vcl/fonts.h"
+#include "vcl/tprinter.h"
+#include "vcl/tprintercanvas.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRawFont>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+
+using vcl::Printer;
+
+namespace {
+
+// A PDF printer at the given resolution with a page layout like the test
+// queue's: margins that are not zero show where the printable area starts.
+struct PdfPrinter {
+    QTemporaryDir dir;
+    QPrinter printer{QPrinter::HighResolution};
+
+    explicit PdfPrinter(int dpi)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
+        printer.setResolution(dpi);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(18, 36, 18, 36), QPageLayout::Point));
+    }
+    QString file() const { return printer.outputFileName(); }
+    // Printable area's top-left corner in points from the page's top-left.
+    QPointF origin() const { return printer.pageLayout().paintRect(QPageLayout::Point).topLeft(); }
+};
+
+// Sum of the glyphs' own advances, as a run measures without kerning.
+qreal advancesOf(const QRawFont &raw, const QString &text)
+{
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    qreal sum = 0;
+    for (const QPointF &a : advances)
+        sum += a.x();
+    return sum;
+}
+
+void print(const QString &text, qint64 y = 0)
+{
+    Printer().beginDoc();
+    Printer().surface().textOut(0, y, text);
+    Printer().surface().endPage();
+    Printer().endDoc();
+}
+
+QString wordsOf(const cupstest::Pdf &pdf)
+{
+    QStringList words;
+    for (const cupstest::Word &w : pdf.words)
+        words << w.text;
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestTPrinter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    // Before anything changes the program-wide object.
+    void startsWithDefaults();
+
+    void realisesPointsAtPrinterResolution_data();
+    void realisesPointsAtPrinterResolution();
+    void runsMeasureWithoutKerning_data();
+    void runsMeasureWithoutKerning();
+    void drawsRunsTopLeftAtDots_data();
+    void drawsRunsTopLeftAtDots();
+    void drawsTextOpaqueOnWhite();
+    void fontSettersKeepTheRest();
+
+    // On CUPS.
+    void documentNameIsEmpty();
+    void fontIsKeptFromJobToJob();
+    void secondBeginDocLeavesTheJobAlone();
+    void pendingEventsAreHandledAtPageEnds_data();
+    void pendingEventsAreHandledAtPageEnds();
+    void printAgainDuringPageEndFails();
+    void invalidPrinterThenAGoodOne_data();
+    void invalidPrinterThenAGoodOne();
+
+private:
+    QTemporaryDir m_tmp;
+    QString m_queue;
+    QString m_queuePdf;
+};
+
+void TestTPrinter::initTestCase()
+{
+    QVERIFY(m_tmp.isValid());
+    // The printer object spools into the temporary directory; this one is
+    // watched for files left behind.
+    qputenv("TMPDIR", m_tmp.path().toLocal8Bit());
+    if (cupstest::available()) {
+        m_queue = cupstest::uniqueQueueName(QStringLiteral("tprinter"));
+        m_queuePdf = cupstest::addQueue(m_queue);
+        QVERIFY2(!m_queuePdf.isEmpty(), "cannot add a test queue");
+    }
+}
+
+void TestTPrinter::cleanupTestCase()
+{
+    if (!m_queue.isEmpty())
+        cupstest::removeQueue(m_queue);
+}
+
+void TestTPrinter::cleanup()
+{
+    cupsSetServer(nullptr);
+    if (Printer().printing())
+        Printer().endDoc();
+    QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
+}
+
+void TestTPrinter::startsWithDefaults()
+{
+    const vcl::PrinterFont font = Printer().canvas().font();
+    QCOMPARE(font.name, QStringLiteral("System"));
+    QCOMPARE(font.size, 10);
+    QCOMPARE(font.bold, false);
+    QCOMPARE(font.italic, false);
+    QCOMPARE(font.color, QColor(Qt::black));
+    QVERIFY(!Printer().printing());
+    QCOMPARE(Printer().title(), QString());
+
+    CUPSTEST_REQUIRE();
+    // At the first request: the system's default printer with its defaults.
+    const QPrinter system(QPrinter::HighResolution);
+    QCOMPARE(Printer().setup().name, QPrinterInfo::defaultPrinterName());
+    QCOMPARE(Printer().setup().pageLayout, system.pageLayout());
+}
+
+void TestTPrinter::realisesPointsAtPrinterResolution_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");
+    for (int dpi : {300, 600, 1200}) {
+        const QByteArray at = QByteArray::number(dpi) + " dpi";
+        QTest::newRow(("Courier New 10 at " + at).constData()) << dpi << QStringLiteral("Courier New") << 10;
+        QTest::newRow(("System 10 at " + at).constData()) << dpi << QStringLiteral("System") << 10;
+    }
+    QTest::newRow("Courier New 12 at 600 dpi") << 600 << QStringLiteral("Courier New") << 12;
+    QTest::newRow("Times New Roman 9 at 300 dpi") << 300 << QStringLiteral("Times New Roman") << 9;
+}
+
+void TestTPrinter::realisesPointsAtPrinterResolution()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, face);
+    QFETCH(int, points);
+    PdfPrinter pdf(dpi);
+    vcl::TPrinterCanvas canvas;
+    canvas.setFont(face, points);
+    QVERIFY(canvas.begin(&pdf.printer));
+
+    const QFont font = canvas.realizedFont();
+    const int emDots = int(std::lround(points * dpi / 72.0));
+    QCOMPARE(font.pixelSize(), emDots);
+    QCOMPARE(QFontInfo(font).family(), vcl::mappedFamily(face));
+    QCOMPARE(font.bold(), vcl::faceIsBold(face));
+
+    // The font's own design metrics at that em height.
+    const QRawFont raw = QRawFont::fromFont(font);
+    QVERIFY(raw.isValid());
+    QCOMPARE(raw.familyName(), vcl::mappedFamily(face));
+    QCOMPARE(qRound(raw.pixelSize()), emDots);
+    const qreal cell = raw.ascent() + raw.descent();
+    QVERIFY2(std::abs(canvas.cellHeight() - cell) <= 1.0,
+             qPrintable(QStringLiteral("cell %1, font says %2").arg(canvas.cellHeight()).arg(cell)));
+    QVERIFY2(std::abs(canvas.averageCharWidth() - raw.averageCharWidth()) <= 1.0,
+             qPrintable(QStringLiteral("average %1, font says %2")
+                            .arg(canvas.averageCharWidth())
+                            .arg(raw.averageCharWidth())));
+    // The same size in points whatever the resolution: within a dot.
+    QVERIFY(std::abs(canvas.cellHeight() * 72.0 / dpi - cell * 72.0 / dpi) <= 72.0 / dpi);
+    QCOMPARE(canvas.textExtent(u"Hg").height, canvas.cellHeight());
+    QVERIFY(canvas.end());
+}
+
+void TestTPrinter::runsMeasureWithoutKerning_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("run");
+    // Pairs a kerning font would draw closer together.
+    QTest::newRow("System, kerning pairs") << QStringLiteral("System") << QStringLiteral("AVAWAY To Ty.");
+    QTest::newRow("Arial, kerning pairs") << QStringLiteral("Arial") << QStringLiteral("LT VA Wo Yo");
+    QTest::newRow("Courier New, 60 x") << QStringLiteral("Courier New") << QString(60, QLatin1Char('x'));
+    QTest::newRow("Courier New, text")
+        << QStringLiteral("Courier New") << QStringLiteral("State Surplus Property Office, 555-0142");
+}
+
+void TestTPrinter::runsMeasureWithoutKerning()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, run);
+    PdfPrinter pdf(1200);
+    vcl::TPrinterCanvas canvas;
+    canvas.setFont(face, 10);
+    QVERIFY(canvas.begin(&pdf.printer));
+    const QRawFont raw = QRawFont::fromFont(canvas.realizedFont());
+    const qreal expected = advancesOf(raw, run);
+    const qint64 width = canvas.textExtent(run).width;
+    QVERIFY2(std::abs(width - expected) <= 1.0,
+             qPrintable(QStringLiteral("run %1 wide, its glyphs advance %2").arg(width).arg(expected)));
+    // Widths add up: a run measures as its two halves together, within the
+    // rounding of each.
+    const qsizetype half = run.size() / 2;
+    const qint64 parts = canvas.textExtent(QStringView(run).left(half)).width +
+                         canvas.textExtent(QStringView(run).mid(half)).width;
+    QVERIFY(std::abs(width - parts) <= 1);
+    QVERIFY(canvas.end());
+}
+
+void TestTPrinter::drawsRunsTopLeftAtDots_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<qint64>("x");
+    QTest::addColumn<qint64>("y");
+    QTest::newRow("origin at 300 dpi") << 300 << qint64(0) << qint64(0);
+    QTest::newRow("inside at 600 dpi") << 600 << qint64(1234) << qint64(2345);
+    QTest::newRow("inside at 1200 dpi") << 1200 << qint64(4321) << qint64(9876);
+}
+
+void TestTPrinter::drawsRunsTopLeftAtDots()
+{
+    QFETCH(int, dpi);
+    QFETCH(qint64, x);
+    QFETCH(qint64, y);
+    PdfPrinter pdf(dpi);
+    vcl::TPrinterCanvas canvas;
+    canvas.setFont(QStringLiteral("Courier New"), 10);
+    QVERIFY(canvas.begin(&pdf.printer));
+    const qint64 cell = canvas.cellHeight();
+    canvas.textOut(x, y, u"Top");
+    canvas.textOut(x, y + 10 * cell, u"Below");
+    QVERIFY(canvas.end());
+
+    const cupstest::Pdf read = cupstest::readPdf(pdf.file());
+    QCOMPARE(read.words.size(), 2);
+    const double dot = 72.0 / dpi;
+    const QPointF origin = pdf.origin();
+    QCOMPARE(read.words[0].text, QStringLiteral("Top"));
+    QVERIFY(std::abs(read.words[0].xMin - (origin.x() + x * dot)) <= dot);
+    // The glyph box spans the character cell: its top is the run's top.
+    QVERIFY2(
+        std::abs(read.words[0].yMin - (origin.y() + y * dot)) <= 1.5 * dot,
+        qPrintable(QStringLiteral("yMin %1, run top %2").arg(read.words[0].yMin).arg(origin.y() + y * dot)));
+    QVERIFY(std::abs((read.words[0].yMax - read.words[0].yMin) - cell * dot) <= 1.5 * dot);
+    QVERIFY(std::abs((read.words[1].yMin - read.words[0].yMin) - 10 * cell * dot) <= dot);
+    QCOMPARE(read.fonts, QStringList{QStringLiteral("LiberationMono")});
+}
+
+void TestTPrinter::drawsTextOpaqueOnWhite()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("needs pdftoppm (poppler-utils)");
+    const int dpi = 300;
+    PdfPrinter pdf(dpi);
+    vcl::TPrinterCanvas canvas;
+    canvas.setFont(QStringLiteral("Courier New"), 10);
+    QVERIFY(canvas.begin(&pdf.printer));
+    const qint64 cell = canvas.cellHeight();
+    const qint64 width = canvas.textExtent(u"MMMM").width;
+    // Spaces drawn over text blank it: the run's cell is filled with white.
+    canvas.textOut(0, 0, u"MMMM");
+    canvas.textOut(0, 0, u"    ");
+    canvas.textOut(0, 4 * cell, u"MMMM");
+    QVERIFY(canvas.end());
+
+    const QString base = pdf.dir.filePath(QStringLiteral("page"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                  QStringLiteral("-singlefile"), pdf.file(), base});
+    QVERIFY(render.waitForFinished(60000));
+    QImage page(base + QStringLiteral(".pgm"));
+    QVERIFY(!page.isNull());
+    const QPoint origin = pdf.printer.pageRect(QPrinter::DevicePixel).topLeft().toPoint();
+    const auto darkPixels = [&](qint64 top) {
+        int dark = 0;
+        for (qint64 py = top; py < top + cell; ++py)
+            for (qint64 px = 0; px < width; ++px)
+                dark += qGray(page.pixel(int(origin.x() + px), int(origin.y() + py))) < 128;
+        return dark;
+    };
+    QCOMPARE(darkPixels(0), 0);
+    QVERIFY(darkPixels(4 * cell) > 0);
+}
+
+void TestTPrinter::fontSettersKeepTheRest()
+{
+    vcl::TPrinterCanvas canvas;
+    canvas.setFontStyle(true, true);
+    canvas.setFontColor(Qt::darkBlue);
+    canvas.setFont(QStringLiteral("Courier New"), 12);
+    QCOMPARE(canvas.font(),
+             (vcl::PrinterFont{QStringLiteral("Courier New"), 12, true, true, QColor(Qt::darkBlue)}));
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFontSize(9);
+    QCOMPARE(canvas.font(), (vcl::PrinterFont{QStringLiteral("Arial"), 9, true, true, QColor(Qt::darkBlue)}));
+}
+
+void TestTPrinter::documentNameIsEmpty()
+{
+    CUPSTEST_REQUIRE();
+    Printer().setPrinterName(m_queue);
+    print(QStringLiteral("Untitled job"));
+    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QCOMPARE(Printer().title(), QString());
+    const cupstest::Job job = cupstest::job(Printer().lastJobId());
+    QCOMPARE(job.printer, m_queue);
+    QCOMPARE(job.name, QString());
+    const cupstest::Pdf pdf = cupstest::readPdf(m_queuePdf);
+    QCOMPARE(pdf.title, QString());
+    QCOMPARE(wordsOf(pdf), QStringLiteral("Untitled job"));
+}
+
+void TestTPrinter::fontIsKeptFromJobToJob()
+{
+    CUPSTEST_REQUIRE();
+    Printer().setPrinterName(m_queue);
+    Printer().canvas().setFontStyle(true, false);
+    Printer().canvas().setFont(QStringLiteral("Courier New"), 12);
+    print(QStringLiteral("First"));
+    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+
+    Printer().beginDoc();
+    QCOMPARE(Printer().canvas().font(),
+             (vcl::PrinterFont{QStringLiteral("Courier New"), 12, true, false, QColor(Qt::black)}));
+    QCOMPARE(Printer().canvas().realizedFont().pixelSize(),
+             int(std::lround(12 * Printer().canvas().resolution() / 72.0)));
+    Printer().surface().textOut(0, 0, u"Second");
+    Printer().endDoc();
+    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    const cupstest::Pdf pdf = cupstest::readPdf(m_queuePdf);
+    QCOMPARE(wordsOf(pdf), QStringLiteral("Second"));
+    QCOMPARE(pdf.fonts, QStringList{QStringLiteral("LiberationMono-Bold")});
+
+    Printer().canvas().setFont(vcl::PrinterFont{});
+}
+
+void TestTPrinter::secondBeginDocLeavesTheJobAlone()
+{
+    CUPSTEST_REQUIRE();
+    Printer().setPrinterName(m_queue);
+    Printer().canvas().setFont(QStringLiteral("Courier New"), 10);
+    Printer().beginDoc();
+    const qint64 width = Printer().pageWidth();
+    const qint64 cell = Printer().surface().cellHeight();
+    Printer().surface().textOut(0, 0, u"Running job");
+    try {
+        Printer().beginDoc();
+        QFAIL("a second job began");
+    } catch (const vcl::EPrinter &e) {
+        QCOMPARE(e.message(), QStringLiteral("Printing in progress"));
+    }
+    // The running job goes on where it was.
+    QVERIFY(Printer().printing());
+    QCOMPARE(Printer().pageNumber(), 1);
+    QCOMPARE(Printer().pageWidth(), width);
+    Printer().surface().textOut(0, 2 * cell, u"goes on");
+    Printer().surface().endPage();
+    Printer().endDoc();
+    QVERIFY(!Printer().printing());
+    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    const cupstest::Pdf pdf = cupstest::readPdf(m_queuePdf);
+    QCOMPARE(pdf.pages, 1);
+    QCOMPARE(wordsOf(pdf), QStringLiteral("Running job goes on"));
+}
+
+void TestTPrinter::pendingEventsAreHandledAtPageEnds_data()
+{
+    QTest::addColumn<QString>("pageEnd");
+    QTest::newRow("new page") << QStringLiteral("newPage");
+    QTest::newRow("last page") << QStringLiteral("endPage");
+    QTest::newRow("last page ended by endDoc") << QStringLiteral("endDoc");
+}
+
+void TestTPrinter::pendingEventsAreHandledAtPageEnds()
+{
+    QFETCH(QString, pageEnd);
+    CUPSTEST_REQUIRE();
+    Printer().setPrinterName(m_queue);
+    Printer().beginDoc();
+    Printer().surface().textOut(0, 0, u"Page one");
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    if (pageEnd == QLatin1String("newPage"))
+        Printer().surface().newPage();
+    else if (pageEnd == QLatin1String("endPage"))
+        Printer().surface().endPage();
+    else
+        Printer().endDoc();
+    // No event loop ran here: the page end handled the event itself.
+    QVERIFY(handled);
+    Printer().endDoc();
+    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QCOMPARE(cupstest::readPdf(m_queuePdf).pages, pageEnd == QLatin1String("newPage") ? 2 : 1);
+}
+
+void TestTPrinter::printAgainDuringPageEndFails()
+{
+    CUPSTEST_REQUIRE();
+    Printer().setPrinterName(m_queue);
+    Printer().canvas().setFont(QStringLiteral("Courier New"), 10);
+    Printer().beginDoc();
+    Printer().surface().textOut(0, 0, u"First");
+    // A Print pressed while the job is produced: it runs from the page end.
+    QString refused;
+    bool stillPrinting = false;
+    QTimer::singleShot(0, [&] {
+        try {
+            Printer().beginDoc();
+        } catch (const vcl::EPrinter &e) {
+            refused = e.message();
+        }
+        stillPrinting = Printer().printing();
+    });
+    Printer().surface().newPage();
+    QCOMPARE(refused, QStringLiteral("Printing in progress"));
+    QVERIFY(stillPrinting);
+    Printer().surface().textOut(0, 0, u"Second");
+    Printer().surface().endPage();
+    Printer().endDoc();
+    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    const cupstest::Pdf pdf = cupstest::readPdf(m_queuePdf);
+    QCOMPARE(pdf.pages, 2);
+    QCOMPARE(wordsOf(pdf), QStringLiteral("First Second"));
+}
+
+void TestTPrinter::invalidPrinterThenAGoodOne_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("never existed") << QStringLiteral("unknown");
+    QTest::newRow("queue removed since chosen") << QStringLiteral("removed");
+    QTest::newRow("CUPS not answering") << QStringLiteral("no cups");
+    QTest::newRow("no name") << QStringLiteral("empty");
+}
+
+void TestTPrinter::invalidPrinterThenAGoodOne()
+{
+    QFETCH(QString, fault);
+    CUPSTEST_REQUIRE();
+    const int jobBefore = Printer().lastJobId();
+    if (fault == QLatin1String("unknown")) {
+        Printer().setPrinterName(QStringLiteral("Booklets-NoSuchPrinter"));
+    } else if (fault == QLatin1String("removed")) {
+        const QString gone = cupstest::uniqueQueueName(QStringLiteral("gone"));
+        QVERIFY(!cupstest::addQueue(gone).isEmpty());
+        Printer().setPrinterName(gone);
+        QCOMPARE(Printer().setup().name, gone);
+        cupstest::removeQueue(gone);
+    } else if (fault == QLatin1String("no cups")) {
+        Printer().setPrinterName(m_queue);
+        cupsSetServer("/nonexistent/booklets-cups.sock");
+    } else {
+        vcl::PrinterSetup nameless = Printer().setup();
+        nameless.name.clear();
+        Printer().setSetup(nameless);
+    }
+
+    try {
+        Printer().beginDoc();
+        QFAIL("the job began");
+    } catch (const vcl::EPrinter &e) {
+        QCOMPARE(e.message(), QStringLiteral("Printer selected is not valid"));
+    }
+    QVERIFY(!Printer().printing());
+    QCOMPARE(Printer().lastJobId(), jobBefore);
+    QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
+
+    // A later request tries again, here with a good printer.
+    cupsSetServer(nullptr);
+    Printer().setPrinterName(m_queue);
+    print(QStringLiteral("Good printer"));
+    QVERIFY(Printer().lastJobId() != jobBefore);
+    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QCOMPARE(wordsOf(cupstest::readPdf(m_queuePdf)), QStringLiteral("Good printer"));
+}
+
+QTEST_MAIN(TestTPrinter)
+#include "tst_tprinter.moc"
