@@ -302,6 +302,7 @@ void TestCupsPrinting::printedRunsStandWhereTheDevicePutThem()
     QCOMPARE(job.orientation, landscape ? int(IPP_ORIENT_LANDSCAPE) : int(IPP_ORIENT_PORTRAIT));
     QCOMPARE(job.resolution, res);
     QCOMPARE(job.media, setup.pageLayout.pageSize().key());
+    QCOMPARE(job.sides, QStringLiteral("one-sided"));
     QVERIFY(pdf.header.contains("@PJL SET RESOLUTION=" + QByteArray::number(res)));
     // Lines too wide were broken within the page's width.
     qint64 widest = 0;

@@ -130,6 +130,7 @@ private slots:
     void offersOnlyTheWholeDocument();
     void printsOneCopyWhateverTheCount();
     void chosenPrinterBecomesCurrent();
+    void printerPropertiesGoWithTheJob();
     void confirmingDuringAJobFails();
 
 private:
@@ -370,6 +371,42 @@ void TestPrintDialog::chosenPrinterBecomesCurrent()
     QCOMPARE(job.orientation, int(IPP_ORIENT_LANDSCAPE));
     QCOMPARE(job.resolution, 300);
     QCOMPARE(cupstest::readPdf(m_otherPdf).words.size(), 1);
+}
+
+void TestPrintDialog::printerPropertiesGoWithTheJob()
+{
+    // The test queue's driver prints at 600 dpi unless told otherwise.
+    QCOMPARE(Printer().setup().resolution, 600);
+    QString chosen;
+    const bool confirmed = runDialog([&](QPrintDialog *dialog) {
+        withProperties(dialog, [&](QDialog *properties) {
+            // The driver's own Resolution choice, among its advanced options.
+            for (QComboBox *combo : properties->findChildren<QComboBox *>()) {
+                const int at = combo->findText(QStringLiteral("300 dpi"));
+                if (at >= 0 && combo->findText(QStringLiteral("600 dpi")) >= 0) {
+                    combo->setCurrentIndex(at);
+                    chosen = combo->currentText();
+                }
+            }
+            properties->accept();
+        });
+        dialog->accept();
+    });
+    QVERIFY(confirmed);
+    QCOMPARE(chosen, QStringLiteral("300 dpi"));
+    const vcl::PrinterSetup setup = Printer().setup();
+    QCOMPARE(setup.name, m_queue);
+    QVERIFY2(setup.cupsOptions.join(QLatin1Char(' ')).contains(QLatin1String("Resolution 300dpi")),
+             qPrintable(setup.cupsOptions.join(QLatin1Char(' '))));
+    QCOMPARE(setup.resolution, 300);
+
+    Printer().beginDoc();
+    QCOMPARE(Printer().canvas().resolution(), 300);
+    Printer().surface().textOut(0, 0, u"Draft");
+    Printer().endDoc();
+    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    // The driver was told, and told the printer.
+    QVERIFY(cupstest::readPdf(m_queuePdf).header.contains("@PJL SET RESOLUTION=300"));
 }
 
 void TestPrintDialog::confirmingDuringAJobFails()
