@@ -410,7 +410,7 @@ void TestCupsPrinting::failedJobsRaiseAndLeaveThePrinterIdle_data()
     QTest::newRow("CUPS gone mid-job")
         << QStringLiteral("no cups")
         << QStringLiteral("Printing system is not answering; the job for %1 was "
-                          "not printed (CUPS: ");
+                          "not printed (no connection to ");
 }
 
 void TestCupsPrinting::failedJobsRaiseAndLeaveThePrinterIdle()

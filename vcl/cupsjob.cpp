@@ -119,13 +119,16 @@ int submitPdf(const QString &queue, const QString &pdfPath, const JobOptions &op
 
     Http http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
     if (!http)
-        refused(queue, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
-                QStringLiteral("cannot connect to %1").arg(QString::fromUtf8(cupsServer())));
+        throw EPrinter(QStringLiteral("Printing system is not answering; the job for %1 was not printed "
+                                      "(no connection to %2)")
+                           .arg(queue, QString::fromUtf8(cupsServer())));
 
     // A queue deleted since the job began: cupsCreateJob would only say "No such
     // file or directory".
-    if (!namedDest(http.get(), queue))
-        refused(queue, IPP_STATUS_ERROR_NOT_FOUND, QStringLiteral("no such queue"));
+    if (!namedDest(http.get(), queue)) {
+        const QString said = cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? cupsSaid() : QString();
+        refused(queue, IPP_STATUS_ERROR_NOT_FOUND, said.isEmpty() ? QStringLiteral("no such queue") : said);
+    }
 
     cups_option_t *cupsOptions = nullptr;
     int optionCount = 0;
@@ -142,10 +145,11 @@ int submitPdf(const QString &queue, const QString &pdfPath, const JobOptions &op
     if (jobId == 0)
         refused(queue, cupsLastError(), cupsSaid());
 
-    // From here a failure leaves a job behind on the queue; cancel it so that no
-    // half-sent document waits there.
+    // From here a failure leaves a job behind on the queue; cancel it, over a
+    // connection of its own as this one is mid-request, so that no half-sent
+    // document waits there.
     const auto lost = [&](ipp_status_t status, const QString &said) {
-        cupsCancelJob2(http.get(), name.constData(), jobId, 0);
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0);
         refused(queue, status, said);
     };
 
