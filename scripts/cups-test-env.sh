@@ -155,7 +155,8 @@ cmd_stop() {
         [ -f "$state/queue-added" ] && remove_queue "$queue"
         # Queues the tests added and did not remove (a test killed halfway):
         # every queue printing into the state directory is one of ours.
-        lpstat -v 2>/dev/null | sed -n "s|^device for \([^:]*\): .*$state/.*|\1|p" |
+        # lpstat fails when no queue is left at all.
+        { lpstat -v 2>/dev/null || true; } | sed -n "s|^device for \([^:]*\): .*$state/.*|\1|p" |
             while read -r name; do remove_queue "$name"; done
     fi
     rm -f "$state/queue-added"
