@@ -14,7 +14,8 @@
 // out of scope never runs.
 class WhenModal {
 public:
-    explicit WhenModal(std::function<void(QWidget *)> step) : m_guard(std::make_unique<QObject>())
+    explicit WhenModal(std::function<void(QWidget *)> step, std::function<bool(QWidget *)> wanted = {})
+        : m_guard(std::make_unique<QObject>()), m_wanted(std::move(wanted))
     {
         poll(std::move(step), 300);
     }
@@ -25,7 +26,7 @@ private:
     {
         QTimer::singleShot(10, m_guard.get(), [this, step = std::move(step), attempts]() mutable {
             QWidget *modal = QApplication::activeModalWidget();
-            if (modal && modal->isVisible()) {
+            if (modal && modal->isVisible() && (!m_wanted || m_wanted(modal))) {
                 *m_ran = true;
                 step(modal);
                 return;
@@ -36,5 +37,6 @@ private:
     }
 
     std::unique_ptr<QObject> m_guard;
+    std::function<bool(QWidget *)> m_wanted;
     std::shared_ptr<bool> m_ran = std::make_shared<bool>(false);
 };

@@ -1,0 +1,370 @@
+// Print from the booklet window's Print button, through the system's print
+// dialog, on a real CUPS queue; the printed PDF is read back.
+
+#include "booklet.h"
+#include "cupstest.h"
+#include "modal.h"
+#include "testmain.h"
+
+#include "titles/kestrin/kestrin.h"
+#include "titles/orvane/orvane.h"
+#include "vcl/tbitbtn.h"
+#include "vcl/tprintdialog.h"
+#include "vcl/tprinter.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QSpinBox>
+
+using vcl::Printer;
+
+namespace {
+
+struct Printed {
+    bool dialogShown = false;
+    int jobId = 0;
+    QStringList errors;
+    cupstest::Pdf pdf;
+    // The PDF's text lines, top to bottom, page by page: the words of each.
+    QList<QStringList> lines;
+    QList<double> tops;
+};
+
+bool choosePrinter(QPrintDialog *dialog, const QString &name)
+{
+    auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+    if (!printers || printers->findText(name) < 0)
+        return false;
+    printers->setCurrentIndex(printers->findText(name));
+    return printers->currentText() == name;
+}
+
+void groupLines(Printed &p)
+{
+    int page = 0;
+    double top = -1000;
+    for (const cupstest::Word &w : p.pdf.words) {
+        if (w.page != page || qAbs(w.yMin - top) > 1.0) {
+            page = w.page;
+            top = w.yMin;
+            p.lines.append(QStringList());
+            p.tops.append(w.yMin);
+        }
+        p.lines.last() << w.text;
+    }
+}
+
+QList<QStringList> wordsOf(const QStringList &lines)
+{
+    QList<QStringList> out;
+    for (const QString &l : lines) {
+        const QStringList words = l.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (!words.isEmpty())
+            out << words;
+    }
+    return out;
+}
+
+QStringList displayLines(vcl::TMemo *view)
+{
+    QStringList lines;
+    for (int i = 0; i < view->lineCount(); ++i)
+        lines << view->line(i);
+    return lines;
+}
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    // Each case starts as a new run of a program: the printer font at its default.
+    void init() { Printer().canvas().setFont(vcl::PrinterFont{}); }
+    void cleanupTestCase();
+    void titleAPrintsAnEmptyLineThenTheViewsLinesInCourierNew();
+    void landscapeOnTheSecondRequestWidensTheLines();
+    void cancellingPrintsNothing();
+    void copiesHaveNoEffect();
+    void printDuringAJobIsRefusedAndTheFirstJobCompletes();
+    void aVanishedPrinterIsReportedAndALaterRequestWorks();
+    void titleBPrintsTheHeadingFirstInTheDefaultFont_data();
+    void titleBPrintsTheHeadingFirstInTheDefaultFont();
+    void titleBPrintsTheReadersEdits();
+    void titleBEmptiedPagePrintsTheHeadingOnly();
+
+private:
+    Printed print(const Booklet &b, const std::function<void(QPrintDialog *)> &adjust = {}, bool accept = true);
+    QString m_queue, m_pdf;
+};
+
+void TestPrinting::initTestCase()
+{
+    CUPSTEST_REQUIRE();
+    m_queue = cupstest::uniqueQueueName(QStringLiteral("button"));
+    m_pdf = cupstest::addQueue(m_queue);
+    QVERIFY(!m_pdf.isEmpty());
+}
+
+void TestPrinting::cleanupTestCase()
+{
+    if (!m_queue.isEmpty())
+        cupstest::removeQueue(m_queue);
+}
+
+Printed TestPrinting::print(const Booklet &b, const std::function<void(QPrintDialog *)> &adjust, bool accept)
+{
+    Printed p;
+    const int before = Printer().lastJobId();
+    vcl::TPrintDialog::setShownHook([&](QPrintDialog *dialog) {
+        p.dialogShown = true;
+        if (!choosePrinter(dialog, m_queue))
+            QTest::qFail("the test queue is not in the dialog", __FILE__, __LINE__);
+        if (adjust)
+            adjust(dialog);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    {
+        WhenModal errors(
+            [&](QWidget *w) {
+                auto *box = static_cast<QMessageBox *>(w);
+                p.errors << box->windowTitle() + QLatin1Char('|') + box->text();
+                box->accept();
+            },
+            [](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; });
+        QTest::mouseClick(b.dlg()->PrintBtn, Qt::LeftButton);
+    }
+    vcl::TPrintDialog::setShownHook({});
+    if (Printer().lastJobId() != before) {
+        p.jobId = Printer().lastJobId();
+        if (!cupstest::waitForJob(p.jobId))
+            QTest::qFail("the job did not complete", __FILE__, __LINE__);
+        p.pdf = cupstest::readPdf(m_pdf);
+        groupLines(p);
+    }
+    return p;
+}
+
+void TestPrinting::titleAPrintsAnEmptyLineThenTheViewsLinesInCourierNew()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    b.clickTab(1);
+    const Printed p = print(b);
+    QVERIFY(p.dialogShown);
+    QVERIFY(p.errors.isEmpty());
+    QVERIFY(p.jobId > 0);
+    QCOMPARE(p.pdf.fonts, QStringList{"LiberationMono"});
+    QCOMPARE(cupstest::job(p.jobId).name, QString());
+    // The printed lines are the view's display lines, in order.
+    QCOMPARE(p.lines, wordsOf(displayLines(b.memo(2))));
+    QVERIFY(p.pdf.pages > 1);
+    // 10 points at the printer's resolution, and the first line one cell
+    // height below the top of the printable area: the empty line.
+    const QFont font = Printer().canvas().realizedFont();
+    const int dpi = Printer().canvas().resolution();
+    QCOMPARE(font.pixelSize(), qRound(10.0 * dpi / 72));
+    const QFontMetrics fm(font);
+    const double cellPt = (fm.ascent() + fm.descent()) * 72.0 / dpi;
+    const double topPt = Printer().setup().pageLayout.paintRect(QPageLayout::Point).top();
+    QVERIFY2(qAbs(p.tops.first() - (topPt + cellPt)) < 1.5,
+             qPrintable(QStringLiteral("%1 vs %2").arg(p.tops.first()).arg(topPt + cellPt)));
+    // A text line advances one cell height plus 2 dots.
+    double pitch = 1e9;
+    for (int i = 1; i < p.tops.size(); ++i) {
+        if (p.tops[i] > p.tops[i - 1])
+            pitch = qMin(pitch, p.tops[i] - p.tops[i - 1]);
+    }
+    QVERIFY2(qAbs(pitch - (cellPt + 2 * 72.0 / dpi)) < 0.05, qPrintable(QString::number(pitch)));
+}
+
+namespace {
+
+QStringList flat(const QList<QStringList> &lines)
+{
+    QStringList words;
+    for (const QStringList &l : lines)
+        words += l;
+    return words;
+}
+
+void showFederalSection(const Booklet &b)
+{
+    b.clickTab(3);
+    QVERIFY(!b.dlg()->PrintBtn->isEnabled());
+    auto *list = static_cast<QAbstractScrollArea *>(b.get<QWidget>("ListBox1"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 24));
+    QVERIFY(b.dlg()->PrintBtn->isEnabled());
+}
+
+} // namespace
+
+void TestPrinting::landscapeOnTheSecondRequestWidensTheLines()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    showFederalSection(b);
+    // The whole section text prints, all seven sections, though one is shown.
+    const QList<QStringList> viewLines = wordsOf(displayLines(b.memo(4)));
+    // Portrait: lines that tabs carry past the page width break.
+    const Printed portrait =
+        print(b, [](QPrintDialog *d) { d->printer()->setPageOrientation(QPageLayout::Portrait); });
+    QCOMPARE(flat(portrait.lines), flat(viewLines));
+    QVERIFY(portrait.lines.size() > viewLines.size());
+    QString openedWith;
+    const Printed landscape = print(b, [&](QPrintDialog *d) {
+        openedWith = d->findChild<QComboBox *>(QStringLiteral("printers"))->currentText();
+        d->printer()->setPageOrientation(QPageLayout::Landscape);
+    });
+    // The second dialog opened with the printer chosen in the first.
+    QCOMPARE(openedWith, m_queue);
+    QCOMPARE(Printer().setup().pageLayout.orientation(), QPageLayout::Landscape);
+    QCOMPARE(landscape.lines, viewLines);
+    for (const char *heading : {"THE U.S. GOVERNMENT", "RESOLUTION TRUST CORPORATION"})
+        QVERIFY(landscape.lines.contains(QString::fromLatin1(heading).split(QLatin1Char(' '))));
+}
+
+void TestPrinting::cancellingPrintsNothing()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    const int before = Printer().lastJobId();
+    const Printed p = print(b, {}, false);
+    QVERIFY(p.dialogShown);
+    QVERIFY(p.errors.isEmpty());
+    QCOMPARE(Printer().lastJobId(), before);
+}
+
+void TestPrinting::copiesHaveNoEffect()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    b.clickTab(5);
+    const Printed p = print(b, [](QPrintDialog *d) {
+        if (auto *copies = d->findChild<QSpinBox *>(QStringLiteral("copies")))
+            copies->setValue(3);
+    });
+    QCOMPARE(cupstest::job(p.jobId).copies, 1);
+    QCOMPARE(p.pdf.pages, 1);
+}
+
+void TestPrinting::printDuringAJobIsRefusedAndTheFirstJobCompletes()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    b.clickTab(1);
+    // Pressed again while the first job's pages are being made: the second
+    // request is refused as its printer choice is applied.
+    bool pressedAgain = false;
+    QStringList nested;
+    std::function<void(int)> pressWhilePrinting = [&](int attempts) {
+        if (!Printer().printing()) {
+            if (attempts > 0)
+                QTimer::singleShot(1, b.dlg(), [&, attempts] { pressWhilePrinting(attempts - 1); });
+            return;
+        }
+        pressedAgain = true;
+        WhenModal errors(
+            [&](QWidget *w) {
+                nested << static_cast<QMessageBox *>(w)->text();
+                static_cast<QMessageBox *>(w)->accept();
+            },
+            [](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; });
+        vcl::TPrintDialog::setShownHook([&](QPrintDialog *d) { d->accept(); });
+        b.dlg()->PrintBtn->click();
+    };
+    pressWhilePrinting(5000);
+    const Printed first = print(b);
+    QVERIFY(pressedAgain);
+    QCOMPARE(nested, QStringList{"Printing in progress."});
+    QVERIFY(first.errors.isEmpty());
+    QVERIFY(first.jobId > 0);
+    QCOMPARE(first.lines, wordsOf(displayLines(b.memo(2))));
+    QVERIFY(!Printer().printing());
+}
+
+void TestPrinting::aVanishedPrinterIsReportedAndALaterRequestWorks()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    const QString gone = cupstest::uniqueQueueName(QStringLiteral("gone"));
+    QVERIFY(!cupstest::addQueue(gone).isEmpty());
+    const int before = Printer().lastJobId();
+    const Printed failed = print(b, [&](QPrintDialog *d) {
+        choosePrinter(d, gone);
+        cupstest::removeQueue(gone);
+    });
+    QCOMPARE(failed.errors, QStringList{"Orvane|Printer selected is not valid."});
+    QCOMPARE(Printer().lastJobId(), before);
+    QVERIFY(!Printer().printing());
+    const Printed later = print(b);
+    QVERIFY(later.errors.isEmpty());
+    QVERIFY(later.jobId > before);
+}
+
+void TestPrinting::titleBPrintsTheHeadingFirstInTheDefaultFont_data()
+{
+    QTest::addColumn<int>("page");
+    for (int i = 0; i < 5; ++i)
+        QTest::addRow("%s", qPrintable(kestrin::printHeadings()[i])) << i;
+}
+
+void TestPrinting::titleBPrintsTheHeadingFirstInTheDefaultFont()
+{
+    QFETCH(int, page);
+    Booklet b(kestrin::title());
+    QVERIFY(b.open());
+    b.clickTab(page);
+    const Printed p = print(b, [](QPrintDialog *d) { d->printer()->setPageOrientation(QPageLayout::Portrait); });
+    QVERIFY(p.errors.isEmpty());
+    const QStringList heading = kestrin::printHeadings()[page].split(QLatin1Char(' '));
+    QCOMPARE(p.lines.first(), heading);
+    // The printer's own font, never set by this title: "System" 10 points.
+    QCOMPARE(Printer().canvas().font().name, QStringLiteral("System"));
+    QCOMPARE(Printer().canvas().font().size, 10);
+    QCOMPARE(p.pdf.fonts.size(), 1);
+    QVERIFY2(p.pdf.fonts.first().startsWith(QLatin1String("LiberationSans")), qPrintable(p.pdf.fonts.join(',')));
+    // Heading at the very top; the view's lines, wrapped as the view wraps
+    // them, after an empty line.
+    const double topPt = Printer().setup().pageLayout.paintRect(QPageLayout::Point).top();
+    QVERIFY(qAbs(p.tops.first() - topPt) < 1.5);
+    QCOMPARE(p.lines.mid(1), wordsOf(displayLines(b.memo(page + 1))));
+    QVERIFY(p.tops[1] - p.tops[0] > 1.9 * (p.tops[2] - p.tops[1]) - 1);
+}
+
+void TestPrinting::titleBPrintsTheReadersEdits()
+{
+    Booklet b(kestrin::title());
+    QVERIFY(b.open());
+    b.clickTab(1);
+    vcl::TMemo *view = b.memo(2);
+    view->setFocus();
+    view->setSelStart(0);
+    QTest::keyClicks(view, QStringLiteral("Zanzibar Records Desk"));
+    QTest::keyClick(view, Qt::Key_Return);
+    const Printed p = print(b);
+    QCOMPARE(p.lines.value(1), (QStringList{"Zanzibar", "Records", "Desk"}));
+}
+
+void TestPrinting::titleBEmptiedPagePrintsTheHeadingOnly()
+{
+    Booklet b(kestrin::title());
+    QVERIFY(b.open());
+    b.clickTab(4);
+    vcl::TMemo *view = b.memo(5);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Delete);
+    QCOMPARE(view->text(), QString());
+    const Printed p = print(b);
+    QCOMPARE(p.lines, (QList<QStringList>{{"EXPERT", "SOURCES"}}));
+    QCOMPARE(p.pdf.pages, 1);
+}
+
+BOOKLET_TEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
