@@ -218,6 +218,65 @@ inline Pdf readPdf(const QString &path)
     return pdf;
 }
 
+// A printed word where the job put it: points from the top-left corner of
+// the page as the job laid it out.
+struct PlacedWord {
+    int page = 0;
+    double x = 0;
+    double top = 0;
+    double height = 0; // of the glyph box: the font's cell
+    QString text;
+};
+
+// A landscape job comes out on portrait paper turned a quarter: its text runs
+// up the page, its top edge down the left side.
+inline QList<PlacedWord> placed(const Pdf &pdf, bool landscape)
+{
+    const double longSide = std::max(pdf.pageWidth, pdf.pageHeight);
+    QList<PlacedWord> words;
+    for (const cupstest::Word &w : pdf.words) {
+        if (landscape)
+            words.append({w.page, longSide - w.yMax, w.xMin, w.xMax - w.xMin, w.text});
+        else
+            words.append({w.page, w.xMin, w.yMin, w.yMax - w.yMin, w.text});
+    }
+    return words;
+}
+
+// Reading order, line by line: pdftotext's own order follows columns.
+template <typename Word> void sortByPlace(QList<Word> &words)
+{
+    std::stable_sort(words.begin(), words.end(), [](const Word &a, const Word &b) {
+        const auto key = [](const Word &w) { return std::tuple(w.page, qRound(w.top * 4), w.x); };
+        return key(a) < key(b);
+    });
+}
+
+// The printed lines, in reading order: the words of each, and where its top is.
+struct Lines {
+    QList<QStringList> words;
+    QList<double> tops;
+};
+
+inline Lines linesOf(const Pdf &pdf, bool landscape)
+{
+    QList<PlacedWord> words = placed(pdf, landscape);
+    sortByPlace(words);
+    Lines lines;
+    int page = 0;
+    double top = -1000;
+    for (const PlacedWord &w : words) {
+        if (w.page != page || qAbs(w.top - top) > 1.0) {
+            page = w.page;
+            top = w.top;
+            lines.words.append(QStringList());
+            lines.tops.append(w.top);
+        }
+        lines.words.last() << w.text;
+    }
+    return lines;
+}
+
 // Spooled documents left in a directory by the printer object.
 inline QStringList spoolFiles(const QString &dir)
 {

@@ -141,40 +141,6 @@ QList<ExpectedWord> expectedWords(const QList<DrawnRun> &runs, QPointF originDot
     return words;
 }
 
-// A printed word where the job put it: points from the top-left corner of
-// the page as the job laid it out.
-struct PlacedWord {
-    int page = 0;
-    double x = 0;
-    double top = 0;
-    double height = 0; // of the glyph box: the font's cell
-    QString text;
-};
-
-// A landscape job comes out on portrait paper turned a quarter: its text runs
-// up the page, its top edge down the left side.
-QList<PlacedWord> placed(const cupstest::Pdf &pdf, bool landscape)
-{
-    const double longSide = std::max(pdf.pageWidth, pdf.pageHeight);
-    QList<PlacedWord> words;
-    for (const cupstest::Word &w : pdf.words) {
-        if (landscape)
-            words.append({w.page, longSide - w.yMax, w.xMin, w.xMax - w.xMin, w.text});
-        else
-            words.append({w.page, w.xMin, w.yMin, w.yMax - w.yMin, w.text});
-    }
-    return words;
-}
-
-// Reading order, line by line: pdftotext's own order follows columns.
-template <typename Word> void sortByPlace(QList<Word> &words)
-{
-    std::stable_sort(words.begin(), words.end(), [](const Word &a, const Word &b) {
-        const auto key = [](const Word &w) { return std::tuple(w.page, qRound(w.top * 4), w.x); };
-        return key(a) < key(b);
-    });
-}
-
 } // namespace
 
 class TestCupsPrinting : public QObject {
@@ -315,9 +281,9 @@ void TestCupsPrinting::printedRunsStandWhereTheDevicePutThem()
     // pdftotext starts a new word at a gap of a tenth of the font size.
     const QList<ExpectedWord> expected = expectedWords(host.runs, paint.topLeft(), res, 1.0);
     QList<ExpectedWord> want = expected;
-    QList<PlacedWord> got = placed(pdf, landscape);
-    sortByPlace(want);
-    sortByPlace(got);
+    QList<cupstest::PlacedWord> got = cupstest::placed(pdf, landscape);
+    cupstest::sortByPlace(want);
+    cupstest::sortByPlace(got);
     QCOMPARE(got.size(), want.size());
     const double dot = 72.0 / res;
     for (qsizetype i = 0; i < want.size(); ++i) {

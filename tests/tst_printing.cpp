@@ -41,21 +41,6 @@ bool choosePrinter(QPrintDialog *dialog, const QString &name)
     return printers->currentText() == name;
 }
 
-void groupLines(Printed &p)
-{
-    int page = 0;
-    double top = -1000;
-    for (const cupstest::Word &w : p.pdf.words) {
-        if (w.page != page || qAbs(w.yMin - top) > 1.0) {
-            page = w.page;
-            top = w.yMin;
-            p.lines.append(QStringList());
-            p.tops.append(w.yMin);
-        }
-        p.lines.last() << w.text;
-    }
-}
-
 QList<QStringList> wordsOf(const QStringList &lines)
 {
     QList<QStringList> out;
@@ -81,10 +66,12 @@ class TestPrinting : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    // Each case starts as a new run of a program: the printer font at its default.
-    void init() { Printer().canvas().setFont(vcl::PrinterFont{}); }
+    // Each case starts as a new run of a program would: the printer font at
+    // its default, the pages upright.
+    void init();
     void cleanupTestCase();
     void titleAPrintsAnEmptyLineThenTheViewsLinesInCourierNew();
+    void federalPagePrintsAllSevenSections();
     void landscapeOnTheSecondRequestWidensTheLines();
     void cancellingPrintsNothing();
     void copiesHaveNoEffect();
@@ -106,6 +93,14 @@ void TestPrinting::initTestCase()
     m_queue = cupstest::uniqueQueueName(QStringLiteral("button"));
     m_pdf = cupstest::addQueue(m_queue);
     QVERIFY(!m_pdf.isEmpty());
+}
+
+void TestPrinting::init()
+{
+    Printer().canvas().setFont(vcl::PrinterFont{});
+    vcl::PrinterSetup upright = Printer().setup();
+    upright.pageLayout.setOrientation(QPageLayout::Portrait);
+    Printer().setSetup(upright);
 }
 
 void TestPrinting::cleanupTestCase()
@@ -145,7 +140,10 @@ Printed TestPrinting::print(const Booklet &b, const std::function<void(QPrintDia
         if (!cupstest::waitForJob(p.jobId))
             QTest::qFail("the job did not complete", __FILE__, __LINE__);
         p.pdf = cupstest::readPdf(m_pdf);
-        groupLines(p);
+        const cupstest::Lines lines =
+            cupstest::linesOf(p.pdf, Printer().setup().pageLayout.orientation() == QPageLayout::Landscape);
+        p.lines = lines.words;
+        p.tops = lines.tops;
     }
     return p;
 }
@@ -185,14 +183,6 @@ void TestPrinting::titleAPrintsAnEmptyLineThenTheViewsLinesInCourierNew()
 
 namespace {
 
-QStringList flat(const QList<QStringList> &lines)
-{
-    QStringList words;
-    for (const QStringList &l : lines)
-        words += l;
-    return words;
-}
-
 void showFederalSection(const Booklet &b)
 {
     b.clickTab(3);
@@ -204,18 +194,28 @@ void showFederalSection(const Booklet &b)
 
 } // namespace
 
-void TestPrinting::landscapeOnTheSecondRequestWidensTheLines()
+void TestPrinting::federalPagePrintsAllSevenSections()
 {
     Booklet b(orvane::title());
     QVERIFY(b.open());
     showFederalSection(b);
-    // The whole section text prints, all seven sections, though one is shown.
-    const QList<QStringList> viewLines = wordsOf(displayLines(b.memo(4)));
-    // Portrait: lines that tabs carry past the page width break.
+    // The whole section text prints, all seven sections, though one is shown;
+    // it does not wrap, so each stored line is one printed line.
+    const Printed p = print(b, [](QPrintDialog *d) { d->printer()->setPageOrientation(QPageLayout::Portrait); });
+    QCOMPARE(p.lines, wordsOf(displayLines(b.memo(4))));
+    for (const char *heading : {"THE U.S. GOVERNMENT", "CUSTOMS", "RESOLUTION TRUST CORPORATION"})
+        QVERIFY(p.lines.contains(QString::fromLatin1(heading).split(QLatin1Char(' '))));
+}
+
+void TestPrinting::landscapeOnTheSecondRequestWidensTheLines()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    b.clickTab(1);
+    const QList<QStringList> viewLines = wordsOf(displayLines(b.memo(2)));
     const Printed portrait =
         print(b, [](QPrintDialog *d) { d->printer()->setPageOrientation(QPageLayout::Portrait); });
-    QCOMPARE(flat(portrait.lines), flat(viewLines));
-    QVERIFY(portrait.lines.size() > viewLines.size());
+    const qint64 portraitWidth = Printer().pageWidth(), portraitHeight = Printer().pageHeight();
     QString openedWith;
     const Printed landscape = print(b, [&](QPrintDialog *d) {
         openedWith = d->findChild<QComboBox *>(QStringLiteral("printers"))->currentText();
@@ -224,9 +224,12 @@ void TestPrinting::landscapeOnTheSecondRequestWidensTheLines()
     // The second dialog opened with the printer chosen in the first.
     QCOMPARE(openedWith, m_queue);
     QCOMPARE(Printer().setup().pageLayout.orientation(), QPageLayout::Landscape);
+    // Wider and lower printable area: the same lines on more pages.
+    QVERIFY(Printer().pageWidth() > portraitWidth);
+    QVERIFY(Printer().pageHeight() < portraitHeight);
+    QCOMPARE(portrait.lines, viewLines);
     QCOMPARE(landscape.lines, viewLines);
-    for (const char *heading : {"THE U.S. GOVERNMENT", "RESOLUTION TRUST CORPORATION"})
-        QVERIFY(landscape.lines.contains(QString::fromLatin1(heading).split(QLatin1Char(' '))));
+    QVERIFY(landscape.pdf.pages > portrait.pdf.pages);
 }
 
 void TestPrinting::cancellingPrintsNothing()
@@ -261,7 +264,6 @@ void TestPrinting::printDuringAJobIsRefusedAndTheFirstJobCompletes()
     // Pressed again while the first job's pages are being made: the second
     // request is refused as its printer choice is applied.
     bool pressedAgain = false;
-    QStringList nested;
     std::function<void(int)> pressWhilePrinting = [&](int attempts) {
         if (!Printer().printing()) {
             if (attempts > 0)
@@ -269,20 +271,14 @@ void TestPrinting::printDuringAJobIsRefusedAndTheFirstJobCompletes()
             return;
         }
         pressedAgain = true;
-        WhenModal errors(
-            [&](QWidget *w) {
-                nested << static_cast<QMessageBox *>(w)->text();
-                static_cast<QMessageBox *>(w)->accept();
-            },
-            [](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; });
         vcl::TPrintDialog::setShownHook([&](QPrintDialog *d) { d->accept(); });
         b.dlg()->PrintBtn->click();
     };
     pressWhilePrinting(5000);
     const Printed first = print(b);
     QVERIFY(pressedAgain);
-    QCOMPARE(nested, QStringList{"Printing in progress."});
-    QVERIFY(first.errors.isEmpty());
+    // The error box of the second request, shown while the first printed.
+    QCOMPARE(first.errors, QStringList{"Orvane|Printing in progress."});
     QVERIFY(first.jobId > 0);
     QCOMPARE(first.lines, wordsOf(displayLines(b.memo(2))));
     QVERIFY(!Printer().printing());

@@ -42,13 +42,15 @@ struct PdfPrinter {
 };
 
 // Sum of the glyphs' own advances, as a run measures without kerning.
-qreal advancesOf(const QRawFont &raw, const QString &text)
+// The glyphs' own advances, each in whole dots as a printer's character
+// widths are, without kerning.
+qint64 advancesOf(const QRawFont &raw, const QString &text)
 {
     const QList<quint32> glyphs = raw.glyphIndexesForString(text);
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
-    qreal sum = 0;
+    qint64 sum = 0;
     for (const QPointF &a : advances)
-        sum += a.x();
+        sum += std::llround(a.x());
     return sum;
 }
 
@@ -220,16 +222,18 @@ void TestTPrinter::runsMeasureWithoutKerning()
     canvas.setFont(face, 10);
     QVERIFY(canvas.begin(&pdf.printer));
     const QRawFont raw = QRawFont::fromFont(canvas.realizedFont());
-    const qreal expected = advancesOf(raw, run);
+    const qint64 expected = advancesOf(raw, run);
     const qint64 width = canvas.textExtent(run).width;
-    QVERIFY2(std::abs(width - expected) <= 1.0,
+    QVERIFY2(width == expected,
              qPrintable(QStringLiteral("run %1 wide, its glyphs advance %2").arg(width).arg(expected)));
-    // Widths add up: a run measures as its two halves together, within the
-    // rounding of each.
+    // Widths add up exactly: a run measures as its two halves together.
     const qsizetype half = run.size() / 2;
     const qint64 parts = canvas.textExtent(QStringView(run).left(half)).width +
                          canvas.textExtent(QStringView(run).mid(half)).width;
-    QVERIFY(std::abs(width - parts) <= 1);
+    QCOMPARE(width, parts);
+    // A fixed-pitch face: 8 average widths are 8 characters.
+    if (face == QLatin1String("Courier New"))
+        QCOMPARE(canvas.textExtent(u"xxxxxxxx").width, 8 * canvas.averageCharWidth());
     QVERIFY(canvas.end());
 }
 

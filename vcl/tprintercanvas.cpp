@@ -2,7 +2,9 @@
 
 #include "vcl/fonts.h"
 
+#include <QGlyphRun>
 #include <QPrinter>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 
@@ -147,19 +149,49 @@ qint64 TPrinterCanvas::averageCharWidth()
     return metrics().averageCharWidth();
 }
 
+qint64 TPrinterCanvas::charWidth(QChar ch)
+{
+    // Whole dots per character, as the printer's character widths are: runs
+    // add up exactly, and 8 average widths are 8 characters of a fixed-pitch
+    // face, so tab stops fall on character columns.
+    return qint64(std::llround(metricsF().horizontalAdvance(ch)));
+}
+
 TextExtent TPrinterCanvas::textExtent(QStringView run)
 {
-    // The run measured whole: the drawn glyphs advance by fractions of a dot,
-    // which adding up rounded widths would lose.
-    const qreal width = metricsF().horizontalAdvance(run.toString());
-    return {qint64(std::llround(width)), cellHeight()};
+    qint64 width = 0;
+    for (const QChar ch : run)
+        width += charWidth(ch);
+    return {width, cellHeight()};
 }
 
 void TPrinterCanvas::textOut(qint64 x, qint64 y, QStringView run)
 {
     if (!m_printer || run.isEmpty())
         return;
-    m_painter.drawText(QPointF(qreal(x), qreal(y + metrics().ascent())), run.toString());
+    // Opaque on white, each glyph at the whole-dot position the layout
+    // counted with.
+    const QString text = run.toString();
+    m_painter.fillRect(QRectF(qreal(x), qreal(y), qreal(textExtent(run).width), qreal(cellHeight())),
+                       m_painter.background());
+    const QRawFont raw = QRawFont::fromFont(m_painter.font());
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    qint64 advance = 0;
+    for (qsizetype i = 0; i < glyphs.size() && i < text.size(); ++i) {
+        positions.append(QPointF(qreal(advance), 0));
+        advance += charWidth(text[i]);
+    }
+    if (glyphs.size() != positions.size() || glyphs.isEmpty()) {
+        m_painter.drawText(QPointF(qreal(x), qreal(y + metrics().ascent())), text);
+        return;
+    }
+    QGlyphRun glyphRun;
+    glyphRun.setRawFont(raw);
+    glyphRun.setGlyphIndexes(glyphs);
+    glyphRun.setPositions(positions);
+    m_painter.drawGlyphRun(QPointF(qreal(x), qreal(y + metrics().ascent())), glyphRun);
 }
 
 void TPrinterCanvas::newPage()

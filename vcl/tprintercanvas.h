@@ -70,6 +70,7 @@ public:
     void endPage() override;
 
 private:
+    qint64 charWidth(QChar ch);
     QFontMetrics metrics();
     QFontMetricsF metricsF();
     void fontChanged();
