@@ -49,6 +49,9 @@ void runBox(QMessageBox &box)
         grabber->releaseMouse();
     QWidget *previous = QApplication::activeWindow();
     box.setWindowModality(Qt::ApplicationModal);
+    // Wide enough for its caption and the window manager's buttons beside it.
+    const int captionWidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(captionWidth + 100));
     CentreOnShow centre;
     box.installEventFilter(&centre);
     box.exec();
