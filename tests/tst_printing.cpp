@@ -77,6 +77,7 @@ private slots:
     void copiesHaveNoEffect();
     void printDuringAJobIsRefusedAndTheFirstJobCompletes();
     void aVanishedPrinterIsReportedAndALaterRequestWorks();
+    void pageChangeAndExitDuringAJob();
     void titleBPrintsTheHeadingFirstInTheDefaultFont_data();
     void titleBPrintsTheHeadingFirstInTheDefaultFont();
     void titleBPrintsTheReadersEdits();
@@ -301,6 +302,50 @@ void TestPrinting::aVanishedPrinterIsReportedAndALaterRequestWorks()
     const Printed later = print(b);
     QVERIFY(later.errors.isEmpty());
     QVERIFY(later.jobId > before);
+}
+
+void TestPrinting::pageChangeAndExitDuringAJob()
+{
+    Booklet b(orvane::title());
+    QVERIFY(QTest::qWaitForWindowActive(viewer::TitleScr));
+    const int before = Printer().lastJobId();
+    bool exitPressed = false, shownAfterPrint = false;
+    QList<QStringList> expected;
+    std::function<void(int)> meanwhile = [&](int attempts) {
+        if (!Printer().printing()) {
+            if (attempts > 0)
+                QTimer::singleShot(1, b.dlg(), [&, attempts] { meanwhile(attempts - 1); });
+            return;
+        }
+        // The reader goes to another page and presses Exit while it prints.
+        b.clickTab(4);
+        exitPressed = true;
+        QTest::mouseClick(b.dlg()->ExitBtn, Qt::LeftButton);
+    };
+    WhenModal inBooklet(
+        [&](QWidget *) {
+            b.clickTab(1);
+            expected = wordsOf(displayLines(b.memo(2)));
+            vcl::TPrintDialog::setShownHook([&](QPrintDialog *d) {
+                choosePrinter(d, m_queue);
+                d->accept();
+            });
+            meanwhile(5000);
+            QTest::mouseClick(b.dlg()->PrintBtn, Qt::LeftButton);
+            // The request has finished; the window closes only now.
+            shownAfterPrint = b.dlg()->isVisible();
+        },
+        [](QWidget *w) { return w == viewer::TabbedNotebookDlg; });
+    QTest::mouseClick(viewer::TitleScr->Button1, Qt::LeftButton);
+    vcl::TPrintDialog::setShownHook({});
+    QVERIFY(exitPressed);
+    QVERIFY(shownAfterPrint);
+    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrOk));
+    QVERIFY(!b.dlg()->isVisible());
+    // The page printed is the one chosen at the start.
+    QVERIFY(Printer().lastJobId() > before);
+    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QCOMPARE(cupstest::linesOf(cupstest::readPdf(m_pdf), false).words, expected);
 }
 
 void TestPrinting::titleBPrintsTheHeadingFirstInTheDefaultFont_data()

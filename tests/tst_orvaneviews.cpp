@@ -1,0 +1,117 @@
+#include "booklet.h"
+#include "testmain.h"
+
+#include "titles/orvane/orvane.h"
+
+#include <QClipboard>
+#include <QScrollBar>
+
+class TestOrvaneViews : public QObject {
+    Q_OBJECT
+private slots:
+    void enterStaysInTheView_data();
+    void enterStaysInTheView();
+    void typingChangesNothingButTheCaretMovesAndTextCopies();
+    void lineEndSpacesTabsAndEmptyLinesAreKept();
+    void viewsWithoutAScrollBarStillScrollWithTheCaret_data();
+    void viewsWithoutAScrollBarStillScrollWithTheCaret();
+    void displayLinesGiveTheStoredLinesBack();
+};
+
+void TestOrvaneViews::enterStaysInTheView_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page : {0, 1, 2, 4, 5})
+        QTest::addRow("page %d", page) << page;
+}
+
+void TestOrvaneViews::enterStaysInTheView()
+{
+    QFETCH(int, page);
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    b.clickTab(page);
+    vcl::TMemo *view = b.dlg()->pageView(page);
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    const QString text = view->text();
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrNone));
+    QCOMPARE(view->text(), text);
+    QVERIFY(view->hasFocus());
+}
+
+void TestOrvaneViews::typingChangesNothingButTheCaretMovesAndTextCopies()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    vcl::TMemo *view = b.memo(1);
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    const QString text = view->text();
+    QTest::keyClicks(view, QStringLiteral("Hello"));
+    QTest::keyClick(view, Qt::Key_Delete);
+    QTest::keyClick(view, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(view->text(), text);
+    // No letter reached the buttons either.
+    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrNone));
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(view->selStart(), int(text.indexOf(QLatin1String("\r\n"))) + 2);
+    QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(" "));
+}
+
+void TestOrvaneViews::lineEndSpacesTabsAndEmptyLinesAreKept()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.memo(1)->text().startsWith(QStringLiteral("SURPLUS SALES OVERVIEW \r\n \r\n")));
+    QVERIFY(b.memo(1)->text().endsWith(QStringLiteral("!\r\n\r\n\r\n")));
+    QVERIFY(b.memo(2)->text().contains(QLatin1Char('\t')));
+    QVERIFY(b.memo(5)->text().contains(QStringLiteral("\t\r\n")) || b.memo(5)->text().contains(QStringLiteral(" \r\n")));
+}
+
+void TestOrvaneViews::viewsWithoutAScrollBarStillScrollWithTheCaret_data()
+{
+    QTest::addColumn<int>("page");
+    // The Summary's 13 lines fit its view; the Unclaimed page's do not.
+    QTest::newRow("Unclaimed") << 2;
+}
+
+void TestOrvaneViews::viewsWithoutAScrollBarStillScrollWithTheCaret()
+{
+    QFETCH(int, page);
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    b.clickTab(page);
+    vcl::TMemo *view = b.dlg()->pageView(page);
+    QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    const int before = view->verticalScrollBar()->value();
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(view->verticalScrollBar()->value() > before);
+    QVERIFY(view->viewport()->rect().contains(view->cursorRect().center()));
+}
+
+void TestOrvaneViews::displayLinesGiveTheStoredLinesBack()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    for (int page : {0, 1, 2, 4, 5}) {
+        b.clickTab(page);
+        vcl::TMemo *view = b.dlg()->pageView(page);
+        QStringList stored = view->text().split(QStringLiteral("\r\n"));
+        stored.removeLast();
+        QVERIFY(view->lineCount() >= stored.size());
+        QString joined;
+        for (int i = 0; i < view->lineCount(); ++i)
+            joined += view->line(i);
+        QCOMPARE(joined, stored.join(QString()));
+    }
+}
+
+BOOKLET_TEST_MAIN(TestOrvaneViews)
+#include "tst_orvaneviews.moc"
