@@ -1,4 +1,8 @@
-#include "programs/run.h"
 #include "titles/kestrin/kestrin.h"
 
-int main(int argc, char **argv) { return runTitle(argc, argv, kestrin::title()); }
+#include "programs/run.h"
+
+int main(int argc, char **argv)
+{
+    return runTitle(argc, argv, kestrin::title());
+}

@@ -1,4 +1,8 @@
-#include "programs/run.h"
 #include "titles/orvane/orvane.h"
 
-int main(int argc, char **argv) { return runTitle(argc, argv, orvane::title()); }
+#include "programs/run.h"
+
+int main(int argc, char **argv)
+{
+    return runTitle(argc, argv, orvane::title());
+}

@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev qt6-image-formats-plugins libgl-dev
   libcups2-dev cups cups-client cups-bsd cups-filters
-  poppler-utils fontconfig fonts-liberation fonts-dejavu-core
+  poppler-utils fontconfig fonts-liberation fonts-dejavu-core clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

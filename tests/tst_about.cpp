@@ -1,7 +1,6 @@
 #include "booklet.h"
 #include "modal.h"
 #include "testmain.h"
-
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
 #include "vcl/tbitbtn.h"
@@ -16,7 +15,10 @@
 
 namespace {
 
-viewer::Title titleNamed(const QString &name) { return name == "orvane" ? orvane::title() : kestrin::title(); }
+viewer::Title titleNamed(const QString &name)
+{
+    return name == "orvane" ? orvane::title() : kestrin::title();
+}
 
 // Opens the About box from the booklet window and runs `inside` while it is up.
 void withAboutBox(const Booklet &b, const std::function<void(viewer::TAboutBox *)> &inside)
@@ -211,9 +213,7 @@ void TestAbout::focusComesBackToTheControlThatHadIt()
         QVERIFY(a->OKButton->hasFocus());
         QTest::keyClick(a->OKButton, Qt::Key_Space);
     });
-    withAboutBox(b, [](viewer::TAboutBox *a) {
-        QTRY_VERIFY(a->OKButton->hasFocus());
-    });
+    withAboutBox(b, [](viewer::TAboutBox *a) { QTRY_VERIFY(a->OKButton->hasFocus()); });
 }
 
 void TestAbout::theBookletAndTheFindDialogIgnoreInputMeanwhile()

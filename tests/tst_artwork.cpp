@@ -1,6 +1,5 @@
 #include "booklet.h"
 #include "testmain.h"
-
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
 #include "vcl/palette.h"
@@ -19,8 +18,14 @@ QByteArray bytesOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-quint32 u32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-quint16 u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+quint32 u32(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+quint16 u16(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
 
 // A Windows bitmap: width, height, bits per pixel, compression, colours.
 struct Dib {
@@ -65,8 +70,8 @@ void TestArtwork::bitmapFormats_data()
     QTest::newRow("orvane picture") << ":/orvane/art/picture.bmp" << 117 << 96 << 8;
     QTest::newRow("kestrin picture") << ":/kestrin/art/picture.bmp" << 95 << 95 << 8;
     for (const char *g : {"print", "search", "about", "exit"})
-        QTest::addRow("%s glyph", g) << QStringLiteral(":/viewer/glyphs/%1.bmp").arg(QLatin1String(g)) << 32 << 16
-                                     << 4;
+        QTest::addRow("%s glyph", g) << QStringLiteral(":/viewer/glyphs/%1.bmp").arg(QLatin1String(g)) << 32
+                                     << 16 << 4;
     QTest::newRow("OK glyph") << ":/vcl/glyphs/ok.bmp" << 36 << 18 << 4;
 }
 
@@ -127,7 +132,8 @@ void TestArtwork::titleScreenAndAboutBoxShowTheSamePicture()
 void TestArtwork::glyphBackgroundIsTransparent()
 {
     Booklet b(orvane::title());
-    for (vcl::TBitBtn *button : {b.dlg()->PrintBtn, b.dlg()->SearchBtn, b.dlg()->AboutBtn, b.dlg()->ExitBtn}) {
+    for (vcl::TBitBtn *button :
+         {b.dlg()->PrintBtn, b.dlg()->SearchBtn, b.dlg()->AboutBtn, b.dlg()->ExitBtn}) {
         const QImage raw(button->glyphSource());
         const QRgb key = raw.pixel(0, raw.height() - 1);
         const QImage normal = button->glyph(true).toImage();
@@ -159,9 +165,11 @@ void TestArtwork::disabledButtonDrawsTheGreyedImage()
         p.drawPixmap(0, 0, print->glyph(enabled));
         return expected;
     };
-    QCOMPARE(glyphShown().convertToFormat(QImage::Format_RGB32), compose(true).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(glyphShown().convertToFormat(QImage::Format_RGB32),
+             compose(true).convertToFormat(QImage::Format_RGB32));
     print->setEnabled(false);
-    QCOMPARE(glyphShown().convertToFormat(QImage::Format_RGB32), compose(false).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(glyphShown().convertToFormat(QImage::Format_RGB32),
+             compose(false).convertToFormat(QImage::Format_RGB32));
     QVERIFY(compose(true) != compose(false));
 }
 

@@ -1,6 +1,5 @@
 #include "modal.h"
 #include "testmain.h"
-
 #include "vcl/exceptions.h"
 #include "vcl/tbitbtn.h"
 #include "vcl/tbutton.h"
@@ -23,7 +22,8 @@ public:
     {
         loadDescription(QStringLiteral(":/tests/forms/keys.ui"));
         declareHandler(QStringLiteral("Count"), [this](QObject *s) { clicks << s->objectName(); });
-        declareHandler(QStringLiteral("Fail"), [](QObject *) { throw vcl::Exception(QStringLiteral("Boom")); });
+        declareHandler(QStringLiteral("Fail"),
+                       [](QObject *) { throw vcl::Exception(QStringLiteral("Boom")); });
         bindEvents();
     }
     QStringList clicks;
@@ -148,11 +148,16 @@ void TestForms::acceleratorLetters_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("letter");
     QTest::addColumn<QStringList>("clicked");
-    QTest::newRow("letter on a button presses another") << "One" << "g" << QStringList{"Go"};
-    QTest::newRow("letter on the panel") << "Panel1" << "i" << QStringList{"Inner1"};
-    QTest::newRow("letter in the view is the view's") << "Memo1" << "o" << QStringList{};
-    QTest::newRow("disabled button does not react") << "One" << "t" << QStringList{};
-    QTest::newRow("no such letter") << "One" << "q" << QStringList{};
+    QTest::newRow("letter on a button presses another") << "One"
+                                                        << "g" << QStringList{"Go"};
+    QTest::newRow("letter on the panel") << "Panel1"
+                                         << "i" << QStringList{"Inner1"};
+    QTest::newRow("letter in the view is the view's") << "Memo1"
+                                                      << "o" << QStringList{};
+    QTest::newRow("disabled button does not react") << "One"
+                                                    << "t" << QStringList{};
+    QTest::newRow("no such letter") << "One"
+                                    << "q" << QStringList{};
 }
 
 void TestForms::acceleratorLetters()

@@ -1,7 +1,6 @@
 #include "booklet.h"
 #include "modal.h"
 #include "testmain.h"
-
 #include "titles/kestrin/kestrin.h"
 #include "vcl/messagebox.h"
 #include "vcl/tbitbtn.h"

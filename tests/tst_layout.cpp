@@ -1,6 +1,5 @@
 #include "booklet.h"
 #include "testmain.h"
-
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
 #include "vcl/tbitbtn.h"
@@ -12,7 +11,10 @@
 
 namespace {
 
-viewer::Title titleNamed(const QString &name) { return name == "orvane" ? orvane::title() : kestrin::title(); }
+viewer::Title titleNamed(const QString &name)
+{
+    return name == "orvane" ? orvane::title() : kestrin::title();
+}
 
 void checkFont(QWidget *w, const QString &family, int pixels, bool bold, bool italic, const QColor &colour)
 {
@@ -52,9 +54,12 @@ void TestLayout::titleScreen_data()
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("orvane") << "orvane" << "Orvane Disk" << QRect(8, 8, 113, 97) << QSize(117, 96) << "Orvane Listings"
-                            << QRect(128, 48, 295, 25) << "Liberation Mono" << 16 << false << QColor(0, 0, 255);
-    QTest::newRow("kestrin") << "kestrin" << "KD" << QRect(8, 8, 97, 97) << QSize(95, 95) << "Kestrin Diskette"
+    QTest::newRow("orvane") << "orvane"
+                            << "Orvane Disk" << QRect(8, 8, 113, 97) << QSize(117, 96) << "Orvane Listings"
+                            << QRect(128, 48, 295, 25) << "Liberation Mono" << 16 << false
+                            << QColor(0, 0, 255);
+    QTest::newRow("kestrin") << "kestrin"
+                             << "KD" << QRect(8, 8, 97, 97) << QSize(95, 95) << "Kestrin Diskette"
                              << QRect(120, 40, 296, 24) << "DejaVu Sans" << 24 << true << QColor(255, 0, 0);
 }
 
@@ -109,10 +114,13 @@ void TestLayout::bookletWindow_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("tabs");
-    QTest::newRow("orvane") << "orvane" << "Orvane Listings"
+    QTest::newRow("orvane") << "orvane"
+                            << "Orvane Listings"
                             << QStringList{"Intro", "State", "Unclaimed", "Federal", "Housing", "Summary"};
-    QTest::newRow("kestrin") << "kestrin" << "Kestrin"
-                             << QStringList{"Investigative", "Government ", "Financial ", "Genealogical", "Experts"};
+    QTest::newRow("kestrin") << "kestrin"
+                             << "Kestrin"
+                             << QStringList{"Investigative", "Government ", "Financial ", "Genealogical",
+                                            "Experts"};
 }
 
 void TestLayout::bookletWindow()
@@ -155,21 +163,27 @@ void TestLayout::headingsAndViews_data()
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<bool>("scrollBar");
     const QRect a(8, 64, 473, 233), bv(40, 88, 401, 177);
-    QTest::newRow("A0") << "orvane" << 0 << "Surplus Sales Overview" << QRect(27, 32, 430, 25) << a << true << true;
-    QTest::newRow("A1") << "orvane" << 1 << "State Surplus Sales" << QRect(0, 32, 489, 25) << a << true << true;
-    QTest::newRow("A2") << "orvane" << 2 << "State Unclaimed Property" << QRect(8, 32, 473, 25) << a << true << false;
-    QTest::newRow("A3") << "orvane" << 3 << "Federal Surplus Sales" << QRect(8, 32, 473, 25) << QRect(8, 64, 473, 201)
-                        << true << true;
-    QTest::newRow("A4") << "orvane" << 4 << "Housing And Urban Development" << QRect(8, 32, 473, 25) << a << true
+    QTest::newRow("A0") << "orvane" << 0 << "Surplus Sales Overview" << QRect(27, 32, 430, 25) << a << true
                         << true;
+    QTest::newRow("A1") << "orvane" << 1 << "State Surplus Sales" << QRect(0, 32, 489, 25) << a << true
+                        << true;
+    QTest::newRow("A2") << "orvane" << 2 << "State Unclaimed Property" << QRect(8, 32, 473, 25) << a << true
+                        << false;
+    QTest::newRow("A3") << "orvane" << 3 << "Federal Surplus Sales" << QRect(8, 32, 473, 25)
+                        << QRect(8, 64, 473, 201) << true << true;
+    QTest::newRow("A4") << "orvane" << 4 << "Housing And Urban Development" << QRect(8, 32, 473, 25) << a
+                        << true << true;
     QTest::newRow("A5") << "orvane" << 5 << "Summary" << QRect(8, 32, 473, 22) << a << true << false;
-    QTest::newRow("B0") << "kestrin" << 0 << "Investigative Services And Resources" << QRect(27, 32, 430, 25) << bv
-                        << true << true;
-    QTest::newRow("B1") << "kestrin" << 1 << "Government Resources" << QRect(0, 32, 489, 25) << bv << false << true;
-    QTest::newRow("B2") << "kestrin" << 2 << "Financial Services And Resources" << QRect(8, 32, 473, 25) << bv << false
+    QTest::newRow("B0") << "kestrin" << 0 << "Investigative Services And Resources" << QRect(27, 32, 430, 25)
+                        << bv << true << true;
+    QTest::newRow("B1") << "kestrin" << 1 << "Government Resources" << QRect(0, 32, 489, 25) << bv << false
                         << true;
-    QTest::newRow("B3") << "kestrin" << 3 << "Genealogical Categories" << QRect(8, 32, 473, 25) << bv << false << true;
-    QTest::newRow("B4") << "kestrin" << 4 << "Expert Resources" << QRect(8, 32, 473, 25) << bv << false << true;
+    QTest::newRow("B2") << "kestrin" << 2 << "Financial Services And Resources" << QRect(8, 32, 473, 25) << bv
+                        << false << true;
+    QTest::newRow("B3") << "kestrin" << 3 << "Genealogical Categories" << QRect(8, 32, 473, 25) << bv << false
+                        << true;
+    QTest::newRow("B4") << "kestrin" << 4 << "Expert Resources" << QRect(8, 32, 473, 25) << bv << false
+                        << true;
 }
 
 void TestLayout::headingsAndViews()
@@ -238,7 +252,8 @@ void TestLayout::buttons()
     for (const auto &r : rows) {
         QCOMPARE(r.button->caption(), QString::fromLatin1(r.caption));
         QCOMPARE(r.button->geometry(), QRect(origin + QPoint(r.dx, 0), QSize(77, 27)));
-        QCOMPARE(r.button->glyphSource(), QStringLiteral(":/viewer/glyphs/%1.bmp").arg(QLatin1String(r.glyph)));
+        QCOMPARE(r.button->glyphSource(),
+                 QStringLiteral(":/viewer/glyphs/%1.bmp").arg(QLatin1String(r.glyph)));
         QCOMPARE(r.button->glyph(true).size(), QSize(16, 16));
         QCOMPARE(r.button->margin(), r.margin);
         QCOMPARE(r.button->look(), vcl::TBitBtn::Look::Win31);
@@ -283,9 +298,9 @@ void TestLayout::sectionMenuPage()
         QRect rect;
         bool visible;
     } rows[] = {
-        {"Label4", {8, 32, 473, 25}, true},   {"Button1", {128, 278, 233, 17}, false},
-        {"Panel4", {8, 58, 473, 247}, true},  {"Panel2", {80, 72, 329, 217}, true},
-        {"Panel1", {120, 81, 249, 25}, true}, {"ListBox1", {144, 122, 201, 119}, true},
+        {"Label4", {8, 32, 473, 25}, true},    {"Button1", {128, 278, 233, 17}, false},
+        {"Panel4", {8, 58, 473, 247}, true},   {"Panel2", {80, 72, 329, 217}, true},
+        {"Panel1", {120, 81, 249, 25}, true},  {"ListBox1", {144, 122, 201, 119}, true},
         {"Panel3", {120, 262, 249, 17}, true}, {"Memo4", {8, 64, 473, 201}, false},
     };
     for (const auto &r : rows) {

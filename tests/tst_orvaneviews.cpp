@@ -1,6 +1,5 @@
 #include "booklet.h"
 #include "testmain.h"
-
 #include "titles/orvane/orvane.h"
 
 #include <QClipboard>
@@ -70,7 +69,8 @@ void TestOrvaneViews::lineEndSpacesTabsAndEmptyLinesAreKept()
     QVERIFY(b.memo(1)->text().startsWith(QStringLiteral("SURPLUS SALES OVERVIEW \r\n \r\n")));
     QVERIFY(b.memo(1)->text().endsWith(QStringLiteral("!\r\n\r\n\r\n")));
     QVERIFY(b.memo(2)->text().contains(QLatin1Char('\t')));
-    QVERIFY(b.memo(5)->text().contains(QStringLiteral("\t\r\n")) || b.memo(5)->text().contains(QStringLiteral(" \r\n")));
+    QVERIFY(b.memo(5)->text().contains(QStringLiteral("\t\r\n")) ||
+            b.memo(5)->text().contains(QStringLiteral(" \r\n")));
 }
 
 void TestOrvaneViews::viewsWithoutAScrollBarStillScrollWithTheCaret_data()

@@ -1,6 +1,5 @@
 #include "booklet.h"
 #include "testmain.h"
-
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
 #include "titles/orvane/sectionmenu.h"
@@ -103,8 +102,8 @@ void TestPageTexts::orvaneFigures()
     QFETCH(QList<int>, f);
     Booklet b(orvane::title());
     const Stats s = statsOf(b.dlg()->pageView(page));
-    const QList<int> got = {s.lines,  s.characters, s.length, s.longest,  s.endingInSpace, s.empty,
-                            s.blank,  s.withTabs,   s.tabs,   s.enDashes, s.quotes,        s.ellipses};
+    const QList<int> got = {s.lines, s.characters, s.length, s.longest,  s.endingInSpace, s.empty,
+                            s.blank, s.withTabs,   s.tabs,   s.enDashes, s.quotes,        s.ellipses};
     QCOMPARE(got, f);
     QCOMPARE(s.otherHigh, 0);
     // Joined with CR LF between lines only, two characters shorter.
@@ -139,13 +138,16 @@ void TestPageTexts::orvaneLayouts()
     QCOMPARE(st.hyphens, 0);
     QStringList names;
     for (const QString &l : state) {
-        if (!l.isEmpty() && l == l.toUpper() && l.contains(QLatin1Char(':')) && !l.startsWith(QLatin1Char(' ')))
+        if (!l.isEmpty() && l == l.toUpper() && l.contains(QLatin1Char(':')) &&
+            !l.startsWith(QLatin1Char(' ')))
             names << l.left(l.indexOf(QLatin1Char(':')));
     }
     names.removeAll(QString());
     QCOMPARE(names.size(), 51);
-    QCOMPARE(names.indexOf(QStringLiteral("DISTRICT OF COLUMBIA")), names.indexOf(QStringLiteral("DELAWARE")) + 1);
-    QCOMPARE(names.indexOf(QStringLiteral("FLORIDA")), names.indexOf(QStringLiteral("DISTRICT OF COLUMBIA")) + 1);
+    QCOMPARE(names.indexOf(QStringLiteral("DISTRICT OF COLUMBIA")),
+             names.indexOf(QStringLiteral("DELAWARE")) + 1);
+    QCOMPARE(names.indexOf(QStringLiteral("FLORIDA")),
+             names.indexOf(QStringLiteral("DISTRICT OF COLUMBIA")) + 1);
     QStringList sorted = names;
     std::sort(sorted.begin(), sorted.end());
     QCOMPARE(names, sorted);

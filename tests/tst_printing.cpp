@@ -5,7 +5,6 @@
 #include "cupstest.h"
 #include "modal.h"
 #include "testmain.h"
-
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
 #include "vcl/tbitbtn.h"
@@ -84,7 +83,8 @@ private slots:
     void titleBEmptiedPagePrintsTheHeadingOnly();
 
 private:
-    Printed print(const Booklet &b, const std::function<void(QPrintDialog *)> &adjust = {}, bool accept = true);
+    Printed print(const Booklet &b, const std::function<void(QPrintDialog *)> &adjust = {},
+                  bool accept = true);
     QString m_queue, m_pdf;
 };
 
@@ -202,7 +202,8 @@ void TestPrinting::federalPagePrintsAllSevenSections()
     showFederalSection(b);
     // The whole section text prints, all seven sections, though one is shown;
     // it does not wrap, so each stored line is one printed line.
-    const Printed p = print(b, [](QPrintDialog *d) { d->printer()->setPageOrientation(QPageLayout::Portrait); });
+    const Printed p =
+        print(b, [](QPrintDialog *d) { d->printer()->setPageOrientation(QPageLayout::Portrait); });
     QCOMPARE(p.lines, wordsOf(displayLines(b.memo(4))));
     for (const char *heading : {"THE U.S. GOVERNMENT", "CUSTOMS", "RESOLUTION TRUST CORPORATION"})
         QVERIFY(p.lines.contains(QString::fromLatin1(heading).split(QLatin1Char(' '))));
@@ -361,7 +362,8 @@ void TestPrinting::titleBPrintsTheHeadingFirstInTheDefaultFont()
     Booklet b(kestrin::title());
     QVERIFY(b.open());
     b.clickTab(page);
-    const Printed p = print(b, [](QPrintDialog *d) { d->printer()->setPageOrientation(QPageLayout::Portrait); });
+    const Printed p =
+        print(b, [](QPrintDialog *d) { d->printer()->setPageOrientation(QPageLayout::Portrait); });
     QVERIFY(p.errors.isEmpty());
     const QStringList heading = kestrin::printHeadings()[page].split(QLatin1Char(' '));
     QCOMPARE(p.lines.first(), heading);
@@ -369,7 +371,8 @@ void TestPrinting::titleBPrintsTheHeadingFirstInTheDefaultFont()
     QCOMPARE(Printer().canvas().font().name, QStringLiteral("System"));
     QCOMPARE(Printer().canvas().font().size, 10);
     QCOMPARE(p.pdf.fonts.size(), 1);
-    QVERIFY2(p.pdf.fonts.first().startsWith(QLatin1String("LiberationSans")), qPrintable(p.pdf.fonts.join(',')));
+    QVERIFY2(p.pdf.fonts.first().startsWith(QLatin1String("LiberationSans")),
+             qPrintable(p.pdf.fonts.join(',')));
     // Heading at the very top; the view's lines, wrapped as the view wraps
     // them, after an empty line.
     const double topPt = Printer().setup().pageLayout.paintRect(QPageLayout::Point).top();

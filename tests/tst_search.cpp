@@ -1,7 +1,6 @@
 #include "booklet.h"
 #include "modal.h"
 #include "testmain.h"
-
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
 #include "vcl/messagebox.h"
@@ -47,7 +46,8 @@ void find(const Booklet &b, const QString &text)
 QList<int> matches(const QString &text, const QString &pattern)
 {
     QList<int> all;
-    for (qsizetype p = viewer::locateText(text, pattern, 0); p >= 0; p = viewer::locateText(text, pattern, p + 1))
+    for (qsizetype p = viewer::locateText(text, pattern, 0); p >= 0;
+         p = viewer::locateText(text, pattern, p + 1))
         all << int(p);
     return all;
 }

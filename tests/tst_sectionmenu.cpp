@@ -1,13 +1,12 @@
 #include "booklet.h"
 #include "testmain.h"
-
 #include "titles/orvane/orvane.h"
 #include "titles/orvane/sectionmenu.h"
+#include "vcl/palette.h"
 #include "vcl/tbitbtn.h"
 #include "vcl/tbutton.h"
 #include "vcl/tlistbox.h"
 #include "vcl/tpanel.h"
-#include "vcl/palette.h"
 
 namespace {
 
@@ -63,9 +62,9 @@ private slots:
 void TestSectionMenu::theMenuHasItsSevenItemsAndNoSelection()
 {
     Menu m;
-    QCOMPARE(m.list->items(),
-             (QStringList{"Introduction", "Customs", "Department Of Defense", "Postal Service",
-                          "Internal Revenue Service", "Service Supply Bureau", "Resolution Trust Corporation"}));
+    QCOMPARE(m.list->items(), (QStringList{"Introduction", "Customs", "Department Of Defense",
+                                           "Postal Service", "Internal Revenue Service",
+                                           "Service Supply Bureau", "Resolution Trust Corporation"}));
     QCOMPARE(m.list->itemIndex(), -1);
     QCOMPARE(m.list->itemHeight(), 16);
     QVERIFY(m.menuShown());

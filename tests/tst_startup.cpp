@@ -1,7 +1,6 @@
 #include "booklet.h"
 #include "modal.h"
 #include "testmain.h"
-
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
 #include "vcl/tbitbtn.h"
@@ -11,7 +10,10 @@
 
 namespace {
 
-viewer::Title titleNamed(const QString &name) { return name == "orvane" ? orvane::title() : kestrin::title(); }
+viewer::Title titleNamed(const QString &name)
+{
+    return name == "orvane" ? orvane::title() : kestrin::title();
+}
 
 } // namespace
 
@@ -31,8 +33,10 @@ void TestStartup::formsAreCreatedInOrderAndTheTitleScreenShows_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("appTitle");
-    QTest::newRow("orvane") << "orvane" << "Orvane";
-    QTest::newRow("kestrin") << "kestrin" << "Kestrin Disk";
+    QTest::newRow("orvane") << "orvane"
+                            << "Orvane";
+    QTest::newRow("kestrin") << "kestrin"
+                             << "Kestrin Disk";
 }
 
 void TestStartup::formsAreCreatedInOrderAndTheTitleScreenShows()

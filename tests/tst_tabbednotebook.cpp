@@ -1,5 +1,4 @@
 #include "testmain.h"
-
 #include "vcl/tform.h"
 #include "vcl/tmemo.h"
 #include "vcl/ttabbednotebook.h"
@@ -24,7 +23,10 @@ public:
     int clicks = 0;
 };
 
-QPoint tabCentre(vcl::TTabbedNotebook *nb, int i) { return nb->tabRect(i).center(); }
+QPoint tabCentre(vcl::TTabbedNotebook *nb, int i)
+{
+    return nb->tabRect(i).center();
+}
 
 } // namespace
 

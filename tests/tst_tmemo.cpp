@@ -1,5 +1,4 @@
 #include "testmain.h"
-
 #include "vcl/tform.h"
 #include "vcl/tmemo.h"
 #include "vcl/windows1252.h"
@@ -130,7 +129,8 @@ void TestTMemo::displayLines()
 void TestTMemo::wrappedLineKeepsTrailingSpacesOnUpperPiece()
 {
     Host h(200, true);
-    const QString stored = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu   ");
+    const QString stored =
+        QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu   ");
     h.memo->setText(stored + QStringLiteral("\r\nnext\r\n"));
     const QStringList lines = ::displayLines(*h.memo);
     QVERIFY2(lines.size() > 2, qPrintable(lines.join('|')));
@@ -169,7 +169,9 @@ void TestTMemo::windows1252MatchesTheSystemConversion()
 void TestTMemo::loadsWindows1252Lines()
 {
     Host h;
-    h.memo->setText(vcl::fromWindows1252("A\x96" "B\x92" "C\x85 \t\r\n\r\n"));
+    h.memo->setText(vcl::fromWindows1252("A\x96"
+                                         "B\x92"
+                                         "C\x85 \t\r\n\r\n"));
     QCOMPARE(h.memo->text(), QString::fromUtf8("A\u2013B\u2019C\u2026 \t\r\n\r\n"));
     // One position each: the line's end is at 8.
     QCOMPARE(h.memo->text().indexOf(QLatin1String("\r\n")), 8);

@@ -2,8 +2,7 @@
 
 namespace vcl {
 
-Exception::Exception(const QString &message)
-    : std::runtime_error(message.toStdString()), m_message(message)
+Exception::Exception(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
 {
 }
 

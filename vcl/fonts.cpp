@@ -1,7 +1,6 @@
 #include "vcl/fonts.h"
 
 #include <QStringList>
-
 #include <array>
 
 namespace vcl {

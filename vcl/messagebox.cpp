@@ -98,6 +98,9 @@ void beep()
         QApplication::beep();
 }
 
-void setBeepHook(std::function<void()> hook) { beepHook() = std::move(hook); }
+void setBeepHook(std::function<void()> hook)
+{
+    beepHook() = std::move(hook);
+}
 
 } // namespace vcl

@@ -31,12 +31,33 @@ void installClassicPalette()
     QApplication::setPalette(p);
 }
 
-QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
-QColor buttonShadow() { return QApplication::palette().color(QPalette::Dark); }
-QColor buttonHighlight() { return QApplication::palette().color(QPalette::Light); }
-QColor windowColor() { return QApplication::palette().color(QPalette::Base); }
-QColor windowText() { return QApplication::palette().color(QPalette::Active, QPalette::Text); }
-QColor highlightColor() { return QApplication::palette().color(QPalette::Active, QPalette::Highlight); }
-QColor highlightText() { return QApplication::palette().color(QPalette::Active, QPalette::HighlightedText); }
+QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+QColor buttonShadow()
+{
+    return QApplication::palette().color(QPalette::Dark);
+}
+QColor buttonHighlight()
+{
+    return QApplication::palette().color(QPalette::Light);
+}
+QColor windowColor()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+QColor windowText()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Text);
+}
+QColor highlightColor()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+}
+QColor highlightText()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+}
 
 } // namespace vcl

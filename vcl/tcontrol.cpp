@@ -7,7 +7,10 @@
 
 namespace vcl {
 
-bool PropertyReader::has(const char *name) const { return m_object->property(name).isValid(); }
+bool PropertyReader::has(const char *name) const
+{
+    return m_object->property(name).isValid();
+}
 
 QString PropertyReader::string(const char *name, const QString &fallback) const
 {
@@ -70,7 +73,10 @@ void TControl::fireClick()
     }
 }
 
-TControl *asControl(QWidget *widget) { return dynamic_cast<TControl *>(widget); }
+TControl *asControl(QWidget *widget)
+{
+    return dynamic_cast<TControl *>(widget);
+}
 
 TControl *owningControl(QWidget *widget)
 {

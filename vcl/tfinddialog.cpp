@@ -13,7 +13,10 @@ namespace vcl {
 
 TFindDialog::TFindDialog(QWidget *owner) : QObject(owner), m_owner(owner) {}
 
-TFindDialog::~TFindDialog() { delete m_dialog; }
+TFindDialog::~TFindDialog()
+{
+    delete m_dialog;
+}
 
 void TFindDialog::setFindText(const QString &text)
 {
@@ -22,7 +25,10 @@ void TFindDialog::setFindText(const QString &text)
         m_edit->setText(m_findText);
 }
 
-bool TFindDialog::isOpen() const { return m_dialog && m_dialog->isVisible(); }
+bool TFindDialog::isOpen() const
+{
+    return m_dialog && m_dialog->isVisible();
+}
 
 void TFindDialog::create()
 {

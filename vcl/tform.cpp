@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
-
 #include <algorithm>
 
 namespace vcl {
@@ -116,7 +115,8 @@ void TForm::applyWindowStyle(const PropertyReader &props)
     const QString style = props.string("BorderStyle", QStringLiteral("bsSingle"));
     const QString icons = props.string("BorderIcons", QStringLiteral("biSystemMenu,biMinimize,biMaximize"));
     const bool dialog = style == QLatin1String("bsDialog");
-    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags =
+        (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (icons.contains(QLatin1String("biSystemMenu")))
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (!dialog && icons.contains(QLatin1String("biMinimize")))
@@ -126,7 +126,10 @@ void TForm::applyWindowStyle(const PropertyReader &props)
     setWindowFlags(flags);
 }
 
-void TForm::declareHandler(const QString &name, TNotifyEvent handler) { m_handlers.insert(name, std::move(handler)); }
+void TForm::declareHandler(const QString &name, TNotifyEvent handler)
+{
+    m_handlers.insert(name, std::move(handler));
+}
 
 void TForm::bindEvents()
 {
@@ -191,7 +194,10 @@ void TForm::setModalResult(int result)
         m_modalLoop->quit();
 }
 
-QWidget *TForm::activeControl() const { return focusWidget(); }
+QWidget *TForm::activeControl() const
+{
+    return focusWidget();
+}
 
 void TForm::setActiveControl(QWidget *control)
 {
@@ -219,8 +225,9 @@ QList<QWidget *> TForm::tabOrderList() const
 
 void TForm::selectNext(QWidget *from, bool forward, bool checkTabStop)
 {
-    const QList<QWidget *> list =
-        checkTabStop || !from || !from->parentWidget() ? tabOrderList() : controlChildren(from->parentWidget(), false);
+    const QList<QWidget *> list = checkTabStop || !from || !from->parentWidget()
+                                      ? tabOrderList()
+                                      : controlChildren(from->parentWidget(), false);
     if (list.isEmpty())
         return;
     const int n = int(list.size());
@@ -275,8 +282,8 @@ void TForm::keyPressEvent(QKeyEvent *event)
             selectNext(focused->widget(), key == Qt::Key_Right || key == Qt::Key_Down, false);
             return;
         }
-    } else if (!(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && event->text().size() == 1 &&
-               event->text()[0].isLetterOrNumber()) {
+    } else if (!(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+               event->text().size() == 1 && event->text()[0].isLetterOrNumber()) {
         if ((!focused || !focused->wantsChars()) && pressAccelerator(event->text()[0]))
             return;
     }

@@ -4,7 +4,10 @@
 
 namespace vcl {
 
-TImage::TImage(QWidget *parent) : QWidget(parent), TControl(this) { setFocusPolicy(Qt::NoFocus); }
+TImage::TImage(QWidget *parent) : QWidget(parent), TControl(this)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void TImage::setPicture(const QString &resourcePath)
 {

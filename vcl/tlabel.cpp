@@ -40,7 +40,8 @@ void TLabel::paintEvent(QPaintEvent *)
     p.setFont(font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     // An ampersand marks an accelerator letter, as on every caption.
-    p.drawText(rect(), int(m_alignment | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine), m_caption);
+    p.drawText(rect(), int(m_alignment | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine),
+               m_caption);
 }
 
 } // namespace vcl

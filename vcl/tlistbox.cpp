@@ -21,8 +21,8 @@ public:
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QRect cell = option.rect;
-        const bool selected = m_list->currentRow() == index.row() &&
-                              m_list->selectionModel()->isSelected(index);
+        const bool selected =
+            m_list->currentRow() == index.row() && m_list->selectionModel()->isSelected(index);
         p->fillRect(cell, selected ? highlightColor() : m_list->palette().color(QPalette::Base));
         p->setFont(m_list->font());
         p->setPen(selected ? highlightText() : m_list->palette().color(QPalette::Active, QPalette::Text));
@@ -199,7 +199,10 @@ void TListBox::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-void TListBox::mouseDoubleClickEvent(QMouseEvent *event) { mousePressEvent(event); }
+void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
 
 void TListBox::focusInEvent(QFocusEvent *event)
 {

@@ -143,7 +143,10 @@ int TMemo::toDocumentPosition(int position) const
     return b.position() + offset;
 }
 
-int TMemo::selStart() const { return fromDocumentPosition(textCursor().selectionStart()); }
+int TMemo::selStart() const
+{
+    return fromDocumentPosition(textCursor().selectionStart());
+}
 
 int TMemo::selLength() const
 {

@@ -42,7 +42,8 @@ void TPanel::paintEvent(QPaintEvent *)
     if (!m_caption.isEmpty()) {
         p.setFont(font());
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(r, int(m_alignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic), m_caption);
+        p.drawText(r, int(m_alignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic),
+                   m_caption);
     }
     drawChildFrames(this, p);
 }

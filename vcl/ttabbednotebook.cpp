@@ -111,7 +111,10 @@ void TTabbedNotebook::layOutPages()
         page->setGeometry(pageArea());
 }
 
-void TTabbedNotebook::resizeEvent(QResizeEvent *) { layOutPages(); }
+void TTabbedNotebook::resizeEvent(QResizeEvent *)
+{
+    layOutPages();
+}
 
 void TTabbedNotebook::setPageIndex(int index)
 {
@@ -148,7 +151,10 @@ void TTabbedNotebook::mousePressEvent(QMouseEvent *event)
     fireClick();
 }
 
-void TTabbedNotebook::mouseDoubleClickEvent(QMouseEvent *event) { mousePressEvent(event); }
+void TTabbedNotebook::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
 
 void TTabbedNotebook::keyPressEvent(QKeyEvent *event)
 {
@@ -173,9 +179,15 @@ void TTabbedNotebook::keyPressEvent(QKeyEvent *event)
     fireClick();
 }
 
-void TTabbedNotebook::focusInEvent(QFocusEvent *) { update(); }
+void TTabbedNotebook::focusInEvent(QFocusEvent *)
+{
+    update();
+}
 
-void TTabbedNotebook::focusOutEvent(QFocusEvent *) { update(); }
+void TTabbedNotebook::focusOutEvent(QFocusEvent *)
+{
+    update();
+}
 
 void TTabbedNotebook::drawTab(QPainter &p, int index, bool current) const
 {

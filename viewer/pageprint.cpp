@@ -25,7 +25,8 @@ void printPageInCourierNew(vcl::TMemo &view)
 {
     MemoLines lines(view);
     vcl::TPrinter &printer = vcl::Printer();
-    printPlainPage(printer, lines, [&printer] { printer.canvas().setFont(QStringLiteral("Courier New"), 10); });
+    printPlainPage(printer, lines,
+                   [&printer] { printer.canvas().setFont(QStringLiteral("Courier New"), 10); });
 }
 
 void printPageWithHeading(vcl::TMemo &view, const QString &heading)

@@ -41,9 +41,15 @@ vcl::TMemo *TTabbedNotebookDlg::pageView(int pageIndex) const
     return findChild<vcl::TMemo *>(QStringLiteral("Memo%1").arg(pageIndex + 1));
 }
 
-void TTabbedNotebookDlg::AboutBtnClick(QObject *) { AboutBox->showModal(); }
+void TTabbedNotebookDlg::AboutBtnClick(QObject *)
+{
+    AboutBox->showModal();
+}
 
-void TTabbedNotebookDlg::SearchBtnClick(QObject *) { FindDialog1->execute(); }
+void TTabbedNotebookDlg::SearchBtnClick(QObject *)
+{
+    FindDialog1->execute();
+}
 
 void TTabbedNotebookDlg::FindDialog1Find(QObject *)
 {

@@ -13,9 +13,9 @@ namespace orvane {
 const QStringList &SectionMenu::sectionHeadings()
 {
     static const QStringList headings = {
-        QStringLiteral("THE U.S. GOVERNMENT"),      QStringLiteral("CUSTOMS"),
-        QStringLiteral("DEPARTMENT OF DEFENSE"),    QStringLiteral("POSTAL SERVICE"),
-        QStringLiteral("INTERNAL REVENUE SERVICE"), QStringLiteral("SERVICE SUPPLY BUREAU"),
+        QStringLiteral("THE U.S. GOVERNMENT"),          QStringLiteral("CUSTOMS"),
+        QStringLiteral("DEPARTMENT OF DEFENSE"),        QStringLiteral("POSTAL SERVICE"),
+        QStringLiteral("INTERNAL REVENUE SERVICE"),     QStringLiteral("SERVICE SUPPLY BUREAU"),
         QStringLiteral("RESOLUTION TRUST CORPORATION"),
     };
     return headings;

@@ -1,0 +1,12 @@
+# The sources keep the committed .clang-format style.
+find_program(CLANG_FORMAT clang-format)
+if(CLANG_FORMAT)
+  file(GLOB_RECURSE formatted_sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/vcl/*.cpp ${CMAKE_SOURCE_DIR}/vcl/*.h
+    ${CMAKE_SOURCE_DIR}/viewer/*.cpp ${CMAKE_SOURCE_DIR}/viewer/*.h
+    ${CMAKE_SOURCE_DIR}/titles/*.cpp ${CMAKE_SOURCE_DIR}/titles/*.h
+    ${CMAKE_SOURCE_DIR}/programs/*.cpp ${CMAKE_SOURCE_DIR}/programs/*.h
+    ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/tests/*.h
+    ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+  add_test(NAME clang_format COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources})
+endif()
