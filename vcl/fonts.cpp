@@ -52,27 +52,27 @@ bool faceIsBold(const QString &windowsFace)
 
 FontSpec FontSpec::parse(const QString &text)
 {
-    FontSpec spec;
+    FontSpec font;
     const QStringList parts = text.split(QLatin1Char(','));
     if (!parts.isEmpty() && !parts[0].trimmed().isEmpty())
-        spec.face = parts[0].trimmed();
+        font.face = parts[0].trimmed();
     if (parts.size() > 1) {
         bool ok = false;
         const int h = parts[1].trimmed().toInt(&ok);
         if (ok && h > 0)
-            spec.height = h;
+            font.height = h;
     }
     if (parts.size() > 2) {
         const QString style = parts[2].trimmed().toLower();
-        spec.bold = style.contains(QLatin1String("bold"));
-        spec.italic = style.contains(QLatin1String("italic"));
+        font.bold = style.contains(QLatin1String("bold"));
+        font.italic = style.contains(QLatin1String("italic"));
     }
     if (parts.size() > 3) {
         const QColor c = QColor::fromString(parts[3].trimmed());
         if (c.isValid())
-            spec.color = c;
+            font.color = c;
     }
-    return spec;
+    return font;
 }
 
 QFont FontSpec::screenFont() const

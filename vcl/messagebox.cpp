@@ -81,12 +81,12 @@ void showInformation(const QString &text)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setTextFormat(Qt::PlainText);
-    FontSpec spec;
-    spec.face = QStringLiteral("MS Sans Serif");
-    spec.height = 13;
-    spec.bold = true;
+    FontSpec font;
+    font.face = QStringLiteral("MS Sans Serif");
+    font.height = 13;
+    font.bold = true;
     if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        label->setFont(spec.screenFont());
+        label->setFont(font.screenFont());
     runBox(box);
 }
 

@@ -41,16 +41,16 @@ TForm *TControl::form() const
     return qobject_cast<TForm *>(m_self->window());
 }
 
-void TControl::setOwnFont(const FontSpec &spec)
+void TControl::setOwnFont(const FontSpec &font)
 {
     m_hasOwnFont = true;
-    m_font = spec;
-    m_self->setFont(spec.screenFont());
+    m_font = font;
+    m_self->setFont(font.screenFont());
     QPalette p = m_self->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::WindowText, spec.color);
-        p.setColor(group, QPalette::Text, spec.color);
-        p.setColor(group, QPalette::ButtonText, spec.color);
+        p.setColor(group, QPalette::WindowText, font.color);
+        p.setColor(group, QPalette::Text, font.color);
+        p.setColor(group, QPalette::ButtonText, font.color);
     }
     m_self->setPalette(p);
 }

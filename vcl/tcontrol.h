@@ -45,7 +45,7 @@ public:
     void setTabStop(bool stop) { m_tabStop = stop; }
 
     // A font of the control's own; a control without one takes its parent's.
-    void setOwnFont(const FontSpec &spec);
+    void setOwnFont(const FontSpec &font);
     bool hasOwnFont() const { return m_hasOwnFont; }
     FontSpec ownFont() const { return m_font; }
 
