@@ -1,5 +1,7 @@
 #pragma once
 
+#include "titles/kestrin/kestrin.h"
+#include "titles/orvane/orvane.h"
 #include "vcl/tapplication.h"
 #include "vcl/tmemo.h"
 #include "vcl/ttabbednotebook.h"
@@ -9,6 +11,12 @@
 #include "viewer/unit3.h"
 
 #include <QTest>
+
+// A title by its program's name: "orvane" or "kestrin".
+inline viewer::Title titleNamed(const QString &name)
+{
+    return name == QLatin1String("orvane") ? orvane::title() : kestrin::title();
+}
 
 // A title's three forms, created in order as the program creates them, and
 // destroyed again at the end of the test.

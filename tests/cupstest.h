@@ -5,9 +5,11 @@
 // poppler's tools.
 
 #include <QByteArray>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QList>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -275,6 +277,16 @@ inline Lines linesOf(const Pdf &pdf, bool landscape)
         lines.words.last() << w.text;
     }
     return lines;
+}
+
+// Picks a queue in the system's print dialog, as the reader would.
+inline bool choosePrinter(QPrintDialog *dialog, const QString &name)
+{
+    auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+    if (!printers || printers->findText(name) < 0)
+        return false;
+    printers->setCurrentIndex(printers->findText(name));
+    return printers->currentText() == name;
 }
 
 // Spooled documents left in a directory by the printer object.

@@ -15,11 +15,6 @@
 
 namespace {
 
-viewer::Title titleNamed(const QString &name)
-{
-    return name == "orvane" ? orvane::title() : kestrin::title();
-}
-
 // Opens the About box from the booklet window and runs `inside` while it is up.
 void withAboutBox(const Booklet &b, const std::function<void(viewer::TAboutBox *)> &inside)
 {

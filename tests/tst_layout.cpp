@@ -11,11 +11,6 @@
 
 namespace {
 
-viewer::Title titleNamed(const QString &name)
-{
-    return name == "orvane" ? orvane::title() : kestrin::title();
-}
-
 void checkFont(QWidget *w, const QString &family, int pixels, bool bold, bool italic, const QColor &colour)
 {
     QCOMPARE(w->font().family(), family);

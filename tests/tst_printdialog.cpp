@@ -44,15 +44,6 @@ bool runDialog(const std::function<void(QPrintDialog *)> &hook, bool *hookRan = 
     return TPrintDialog().execute();
 }
 
-bool choosePrinter(QPrintDialog *dialog, const QString &name)
-{
-    auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-    if (!printers || printers->findText(name) < 0)
-        return false;
-    printers->setCurrentIndex(printers->findText(name));
-    return printers->currentText() == name;
-}
-
 QAbstractButton *buttonWithText(QWidget *dialog, const QString &text)
 {
     for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
@@ -190,7 +181,7 @@ void TestPrintDialog::notConfirmedPrintsNothing()
     const int lastJob = Printer().lastJobId();
     const bool confirmed = runDialog([&](QPrintDialog *dialog) {
         // A choice made and then not confirmed is not applied.
-        QVERIFY(choosePrinter(dialog, m_other));
+        QVERIFY(cupstest::choosePrinter(dialog, m_other));
         if (how == QLatin1String("cancel")) {
             QAbstractButton *cancel = buttonWithText(dialog, QStringLiteral("Cancel"));
             QVERIFY(cancel);
@@ -330,7 +321,7 @@ void TestPrintDialog::chosenPrinterBecomesCurrent()
 {
     bool landscapeClicked = false;
     bool confirmed = runDialog([&](QPrintDialog *dialog) {
-        QVERIFY(choosePrinter(dialog, m_other));
+        QVERIFY(cupstest::choosePrinter(dialog, m_other));
         withProperties(dialog, [&](QDialog *properties) {
             if (auto *landscape = properties->findChild<QAbstractButton *>(QStringLiteral("landscape"))) {
                 landscape->click();
@@ -416,7 +407,7 @@ void TestPrintDialog::confirmingDuringAJobFails()
     bool threw = false;
     try {
         runDialog([&](QPrintDialog *dialog) {
-            QVERIFY(choosePrinter(dialog, m_other));
+            QVERIFY(cupstest::choosePrinter(dialog, m_other));
             dialog->accept();
         });
     } catch (const vcl::EPrinter &e) {

@@ -31,15 +31,6 @@ struct Printed {
     QList<double> tops;
 };
 
-bool choosePrinter(QPrintDialog *dialog, const QString &name)
-{
-    auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-    if (!printers || printers->findText(name) < 0)
-        return false;
-    printers->setCurrentIndex(printers->findText(name));
-    return printers->currentText() == name;
-}
-
 QList<QStringList> wordsOf(const QStringList &lines)
 {
     QList<QStringList> out;
@@ -116,7 +107,7 @@ Printed TestPrinting::print(const Booklet &b, const std::function<void(QPrintDia
     const int before = Printer().lastJobId();
     vcl::TPrintDialog::setShownHook([&](QPrintDialog *dialog) {
         p.dialogShown = true;
-        if (!choosePrinter(dialog, m_queue))
+        if (!cupstest::choosePrinter(dialog, m_queue))
             QTest::qFail("the test queue is not in the dialog", __FILE__, __LINE__);
         if (adjust)
             adjust(dialog);
@@ -294,7 +285,7 @@ void TestPrinting::aVanishedPrinterIsReportedAndALaterRequestWorks()
     QVERIFY(!cupstest::addQueue(gone).isEmpty());
     const int before = Printer().lastJobId();
     const Printed failed = print(b, [&](QPrintDialog *d) {
-        choosePrinter(d, gone);
+        cupstest::choosePrinter(d, gone);
         cupstest::removeQueue(gone);
     });
     QCOMPARE(failed.errors, QStringList{"Orvane|Printer selected is not valid."});
@@ -328,7 +319,7 @@ void TestPrinting::pageChangeAndExitDuringAJob()
             b.clickTab(1);
             expected = wordsOf(displayLines(b.memo(2)));
             vcl::TPrintDialog::setShownHook([&](QPrintDialog *d) {
-                choosePrinter(d, m_queue);
+                cupstest::choosePrinter(d, m_queue);
                 d->accept();
             });
             meanwhile(5000);

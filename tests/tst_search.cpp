@@ -140,7 +140,7 @@ void TestSearch::walksEveryMatchThenNotFoundThenStartsOver()
     QFETCH(QString, title);
     QFETCH(int, page);
     QFETCH(QString, pattern);
-    Booklet b(title == "orvane" ? orvane::title() : kestrin::title());
+    Booklet b(titleNamed(title));
     QVERIFY(b.open());
     b.clickTab(page);
     vcl::TMemo *view = b.dlg()->pageView(page);

@@ -8,15 +8,6 @@
 
 #include <QScreen>
 
-namespace {
-
-viewer::Title titleNamed(const QString &name)
-{
-    return name == "orvane" ? orvane::title() : kestrin::title();
-}
-
-} // namespace
-
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
