@@ -2,6 +2,7 @@
 #include "testmain.h"
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
+#include "vcl/palette.h"
 #include "vcl/tbitbtn.h"
 #include "vcl/tbutton.h"
 #include "vcl/timage.h"
@@ -35,6 +36,7 @@ private slots:
     void buttons_data();
     void buttons();
     void sectionMenuPage();
+    void parentsDrawASunkenFrameAroundViewsAndLists();
 };
 
 void TestLayout::titleScreen_data()
@@ -306,6 +308,27 @@ void TestLayout::sectionMenuPage()
     auto *button = b.get<vcl::TButton>("Button1");
     QCOMPARE(button->caption(), QStringLiteral("Click Here To Return To Menu"));
     checkFont(button, "Liberation Mono", 11, true, false, QColor(255, 0, 0));
+}
+
+void TestLayout::parentsDrawASunkenFrameAroundViewsAndLists()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    b.clickTab(3);
+    for (QWidget *control : {static_cast<QWidget *>(b.memo(1)), b.get<QWidget>("ListBox1")}) {
+        QWidget *parent = control->parentWidget();
+        b.notebook()->setPageIndex(b.notebook()->pages().indexOf(static_cast<vcl::TTabPage *>(parent)));
+        // The list lies over the menu's panels: the frame shows on them too.
+        const QImage shot = parent->grab().toImage();
+        const QRect r = control->geometry();
+        // Shadow above and to the left, highlight below and to the right,
+        // one pixel outside the control; the control's own border inside.
+        QCOMPARE(shot.pixelColor(r.left() - 1, r.center().y()), vcl::buttonShadow());
+        QCOMPARE(shot.pixelColor(r.center().x(), r.top() - 1), vcl::buttonShadow());
+        QCOMPARE(shot.pixelColor(r.right() + 1, r.center().y()), vcl::buttonHighlight());
+        QCOMPARE(shot.pixelColor(r.center().x(), r.bottom() + 1), vcl::buttonHighlight());
+        QCOMPARE(shot.pixelColor(r.left(), r.center().y()), QColor(Qt::black));
+    }
 }
 
 BOOKLET_TEST_MAIN(TestLayout)

@@ -83,6 +83,9 @@ QFont FontSpec::screenFont() const
     font.setItalic(italic);
     font.setKerning(false);
     font.setStyleStrategy(QFont::PreferMatch);
+    // Whole-pixel character widths, as the old screen fonts had: a 28-letter
+    // item of a fixed-pitch face fits the list it was laid out for.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -8,22 +8,50 @@
 
 namespace vcl {
 
+namespace {
+
+bool wantsFrame(QWidget *w)
+{
+    if (!w || w->isWindow() || w->isHidden())
+        return false;
+    TControl *c = asControl(w);
+    return c && c->framedByParent();
+}
+
+// The frame just outside `r`: shadow above and to the left, highlight below
+// and to the right.
+void drawSunkenFrame(QPainter &painter, const QRect &control)
+{
+    const QRect r = control.adjusted(-1, -1, 0, 0);
+    painter.setPen(buttonShadow());
+    painter.drawLine(r.left(), r.top(), r.right(), r.top());
+    painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
+    painter.setPen(buttonHighlight());
+    painter.drawLine(r.left(), r.bottom() + 1, r.right() + 1, r.bottom() + 1);
+    painter.drawLine(r.right() + 1, r.top(), r.right() + 1, r.bottom() + 1);
+}
+
+} // namespace
+
 void drawChildFrames(QWidget *container, QPainter &painter)
 {
     for (QObject *o : container->children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w->isWindow() || w->isHidden())
-            continue;
-        TControl *c = asControl(w);
-        if (!c || !c->framedByParent())
-            continue;
-        const QRect r = w->geometry().adjusted(-1, -1, 0, 0);
-        painter.setPen(buttonShadow());
-        painter.drawLine(r.left(), r.top(), r.right(), r.top());
-        painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
-        painter.setPen(buttonHighlight());
-        painter.drawLine(r.left(), r.bottom() + 1, r.right() + 1, r.bottom() + 1);
-        painter.drawLine(r.right() + 1, r.top(), r.right() + 1, r.bottom() + 1);
+        if (wantsFrame(w))
+            drawSunkenFrame(painter, w->geometry());
+    }
+}
+
+void drawOverlyingFrames(QWidget *panel, QPainter &painter)
+{
+    QWidget *parent = panel->parentWidget();
+    if (!parent)
+        return;
+    const QObjectList &siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(panel) + 1; i < siblings.size(); ++i) {
+        auto *w = qobject_cast<QWidget *>(siblings[i]);
+        if (wantsFrame(w) && w->geometry().adjusted(-1, -1, 1, 1).intersects(panel->geometry()))
+            drawSunkenFrame(painter, w->geometry().translated(-panel->pos()));
     }
 }
 

@@ -10,6 +10,9 @@ namespace vcl {
 
 // Draws the 1-px sunken frame around every visible child that asks for one.
 void drawChildFrames(QWidget *container, QPainter &painter);
+// A panel lying under such a control of its own parent shows the part of the
+// control's frame that falls on it, so the frame stays whole.
+void drawOverlyingFrames(QWidget *panel, QPainter &painter);
 
 enum class Bevel { None, Lowered, Raised };
 // A bevel of `width` pixels along the inside of `rect`; returns the rect inside it.

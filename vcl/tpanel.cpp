@@ -46,6 +46,7 @@ void TPanel::paintEvent(QPaintEvent *)
                    m_caption);
     }
     drawChildFrames(this, p);
+    drawOverlyingFrames(this, p);
 }
 
 } // namespace vcl
