@@ -65,13 +65,7 @@ void PrinterTextDevice::close()
 {
     if (!m_open)
         throw std::logic_error("printer text device closed while not open");
-    try {
-        layOut(QStringView(m_buffer.data(), m_buffered));
-    } catch (...) {
-        abandonJob();
-        throw;
-    }
-    m_buffered = 0;
+    flush();
     endJob();
 }
 
