@@ -7,6 +7,6 @@ if(CLANG_FORMAT)
     ${CMAKE_SOURCE_DIR}/titles/*.cpp ${CMAKE_SOURCE_DIR}/titles/*.h
     ${CMAKE_SOURCE_DIR}/programs/*.cpp ${CMAKE_SOURCE_DIR}/programs/*.h
     ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/tests/*.h
-    ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+    ${CMAKE_SOURCE_DIR}/fuzz/*.cpp ${CMAKE_SOURCE_DIR}/bench/*.cpp)
   add_test(NAME clang_format COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources})
 endif()
