@@ -18,13 +18,6 @@ TFindDialog::~TFindDialog()
     delete m_dialog;
 }
 
-void TFindDialog::setFindText(const QString &text)
-{
-    m_findText = text.left(kMaxFindText);
-    if (m_edit && m_edit->text() != m_findText)
-        m_edit->setText(m_findText);
-}
-
 bool TFindDialog::isOpen() const
 {
     return m_dialog && m_dialog->isVisible();

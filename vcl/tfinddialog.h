@@ -22,7 +22,6 @@ public:
     ~TFindDialog() override;
 
     QString findText() const { return m_findText; }
-    void setFindText(const QString &text);
 
     // Opens the dialog, or brings an open one to the top and activates it
     // where it is.

@@ -47,24 +47,19 @@ void TMemo::updateTabStops()
 
 void TMemo::changeEvent(QEvent *event)
 {
+    QPlainTextEdit::changeEvent(event);
+    const QPalette p = palette();
     if (event->type() == QEvent::FontChange)
         updateTabStops();
-    else if (event->type() == QEvent::PaletteChange) {
-        const QPalette p = palette();
-        if (p.color(QPalette::Inactive, QPalette::Highlight) != p.color(QPalette::Inactive, QPalette::Base)) {
-            QPlainTextEdit::changeEvent(event);
-            applyPalette();
-            return;
-        }
-    }
-    QPlainTextEdit::changeEvent(event);
+    else if (event->type() == QEvent::PaletteChange &&
+             p.color(QPalette::Inactive, QPalette::Highlight) != p.color(QPalette::Inactive, QPalette::Base))
+        applyPalette(); // a font colour of its own keeps the selection rule
 }
 
 void TMemo::readProperties(const PropertyReader &props)
 {
     TControl::readProperties(props);
     setTabStop(props.boolean("TabStop", true));
-    applyPalette();
     const bool readOnly = props.boolean("ReadOnly", false);
     setReadOnly(readOnly);
     if (readOnly) {
