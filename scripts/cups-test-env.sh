@@ -17,7 +17,8 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
 state=${BOOKLETS_TEST_CUPS_DIR:-$build/cups-test}
-queue=BookletsPDF
+# Worktrees testing side by side each name a queue of their own.
+queue=${BOOKLETS_TEST_QUEUE_NAME:-BookletsPDF}
 # Generic PDF driver: CUPS runs only pdftopdf, so the printed PDF keeps its text
 # and fonts for pdftotext and pdffonts.
 ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
