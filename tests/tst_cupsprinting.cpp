@@ -7,6 +7,7 @@
 #include "cupstest.h"
 #include "vcl/exceptions.h"
 #include "vcl/tprinter.h"
+#include "viewer/pagelayout.h"
 #include "viewer/printertextdevice.h"
 
 #include <QTemporaryDir>

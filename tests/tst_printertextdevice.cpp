@@ -1,5 +1,6 @@
 #include "fakesurface.h"
 #include "vcl/exceptions.h"
+#include "viewer/pagelayout.h"
 #include "viewer/printertextdevice.h"
 
 #include <QTest>

@@ -2,6 +2,7 @@
 
 #include "vcl/palette.h"
 #include "vcl/tcontrol.h"
+#include "vcl/widgetcontrol.h"
 
 #include <QPainter>
 #include <QWidget>

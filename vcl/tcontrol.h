@@ -1,9 +1,9 @@
 #pragma once
 
 #include "vcl/fonts.h"
+#include "vcl/propertyreader.h"
 
 #include <QObject>
-#include <QVariant>
 #include <QWidget>
 #include <functional>
 
@@ -12,20 +12,6 @@ namespace vcl {
 class TForm;
 
 using TNotifyEvent = std::function<void(QObject *sender)>;
-
-// Reads one control's settings from the dynamic properties its form
-// description gave it.
-class PropertyReader {
-public:
-    explicit PropertyReader(const QObject *object) : m_object(object) {}
-    bool has(const char *name) const;
-    QString string(const char *name, const QString &fallback = {}) const;
-    int integer(const char *name, int fallback = 0) const;
-    bool boolean(const char *name, bool fallback = false) const;
-
-private:
-    const QObject *m_object;
-};
 
 // What every control of a form shares: its place in the tab order, whether it
 // is a tab stop, its own font or its parent's, and its click notification.
@@ -74,14 +60,5 @@ private:
     bool m_hasOwnFont = false;
     FontSpec m_font;
 };
-
-TControl *asControl(QWidget *widget);
-// The control that holds a widget: internal parts such as a text view's
-// viewport belong to their control.
-TControl *owningControl(QWidget *widget);
-
-// Whether a control is shown and usable within its form, whether or not the
-// form itself is on screen.
-bool canFocus(QWidget *widget);
 
 } // namespace vcl

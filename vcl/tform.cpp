@@ -5,6 +5,7 @@
 #include "vcl/paint.h"
 #include "vcl/tapplication.h"
 #include "vcl/tbutton.h"
+#include "vcl/widgetcontrol.h"
 
 #include <QApplication>
 #include <QCloseEvent>

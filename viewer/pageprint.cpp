@@ -2,7 +2,8 @@
 
 #include "vcl/tmemo.h"
 #include "vcl/tprinter.h"
-#include "viewer/printertextdevice.h"
+#include "viewer/heldtext.h"
+#include "viewer/pagelayout.h"
 
 namespace viewer {
 
@@ -32,7 +33,7 @@ void printPageInCourierNew(vcl::TMemo &view)
 void printPageWithHeading(vcl::TMemo &view, const QString &heading)
 {
     MemoLines lines(view);
-    printHeadedPage(vcl::Printer(), lines, QStringView(heading).left(255));
+    printHeadedPage(vcl::Printer(), lines, QStringView(heading).left(HeldTextLimit));
 }
 
 } // namespace viewer

@@ -191,39 +191,4 @@ void PrinterTextDevice::abandonJob() noexcept
     }
 }
 
-namespace {
-
-void writeLines(PrinterTextDevice &device, LineSource &lines)
-{
-    const int count = lines.lineCount();
-    for (int i = 0; i < count; ++i) {
-        const QString line = lines.line(i);
-        device.writeLine(QStringView(line).first(std::min(line.size(), PrintedLineLimit)));
-    }
-}
-
-} // namespace
-
-void printPlainPage(vcl::PrintJobHost &host, LineSource &lines,
-                    const std::function<void()> &beforeFirstMeasure)
-{
-    PrinterTextDevice device(host);
-    device.open();
-    if (beforeFirstMeasure)
-        beforeFirstMeasure();
-    device.writeLine();
-    writeLines(device, lines);
-    device.close();
-}
-
-void printHeadedPage(vcl::PrintJobHost &host, LineSource &lines, QStringView heading)
-{
-    PrinterTextDevice device(host);
-    device.open();
-    device.writeLine(heading);
-    device.writeLine();
-    writeLines(device, lines);
-    device.close();
-}
-
 } // namespace viewer

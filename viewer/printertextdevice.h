@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringView>
 #include <array>
-#include <functional>
 
 namespace viewer {
 
@@ -57,24 +56,5 @@ private:
     // Height of the current line, 0 until a run has been placed on it.
     qint64 m_lineHeight = 0;
 };
-
-// The lines of a text view as the page print operations read them.
-struct LineSource {
-    virtual ~LineSource() = default;
-    virtual int lineCount() = 0;
-    // Line i without its line break; past the end it reads as an empty line.
-    virtual QString line(int i) = 0;
-};
-
-// Lines longer than this are cut when printed.
-inline constexpr qsizetype PrintedLineLimit = 255;
-
-// Prints an empty line, then the source's lines. The hook runs right after
-// the job has begun and before anything is measured, so a font set there
-// applies to the whole job.
-void printPlainPage(vcl::PrintJobHost &host, LineSource &lines,
-                    const std::function<void()> &beforeFirstMeasure = {});
-// Prints the heading, an empty line, then the source's lines.
-void printHeadedPage(vcl::PrintJobHost &host, LineSource &lines, QStringView heading);
 
 } // namespace viewer

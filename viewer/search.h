@@ -8,9 +8,8 @@ class TMemo;
 
 namespace viewer {
 
-constexpr int kMaxSearchText = 255;
-
-// The text of the latest find request, whatever page it was made on.
+// The text of the latest find request, whatever page it was made on, cut to
+// the held-text limit.
 extern QString LastSearchText;
 
 // Finds `pattern` in the view from just after its selection. A match becomes

@@ -5,6 +5,7 @@
 #include "vcl/tmemo.h"
 #include "vcl/tprintdialog.h"
 #include "vcl/ttabbednotebook.h"
+#include "viewer/heldtext.h"
 #include "viewer/search.h"
 #include "viewer/unit2.h"
 
@@ -58,7 +59,7 @@ void TTabbedNotebookDlg::FindDialog1Find(QObject *)
         return;
     const QString findText = FindDialog1->findText();
     if (findText != LastSearchText) {
-        LastSearchText = findText.left(kMaxSearchText);
+        LastSearchText = findText.left(HeldTextLimit);
         view->setSelStart(0);
     }
     locateTextInView(*view, findText);
