@@ -4,6 +4,7 @@
 #include "vcl/windows1252.h"
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -50,6 +51,8 @@ private slots:
     void loadsWindows1252Lines();
     void readOnlyViewMovesCaretButKeepsText();
     void editableViewTakesTypingAndEnter();
+    void pasteInsertsOnlyWhatTheClipboardHolds_data();
+    void pasteInsertsOnlyWhatTheClipboardHolds();
     void selectionShowsOnlyWhileFocused();
 };
 
@@ -223,6 +226,47 @@ void TestTMemo::editableViewTakesTypingAndEnter()
     // Tab is never typed: it moves the focus on.
     QTest::keyClick(h.memo, Qt::Key_Tab);
     QVERIFY(!h.memo->text().contains(QLatin1Char('\t')));
+}
+
+void TestTMemo::pasteInsertsOnlyWhatTheClipboardHolds_data()
+{
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<QString>("clipboard"); // "empty", "text" or "ownerless"
+    QTest::addColumn<QString>("expected");
+    const QKeyCombination ctrlV(Qt::ControlModifier, Qt::Key_V);
+    const QKeyCombination shiftInsert(Qt::ShiftModifier, Qt::Key_Insert);
+    for (const auto &[name, keys] : {std::pair{"Ctrl+V", ctrlV}, std::pair{"Shift+Insert", shiftInsert}}) {
+        QTest::addRow("%s, empty clipboard", name) << keys << "empty"
+                                                   << "ab\r\n";
+        QTest::addRow("%s, clipboard holding text", name) << keys << "text"
+                                                          << "aXYb\r\n";
+        // What a clipboard whose owner has gone offers: a source with no formats.
+        QTest::addRow("%s, ownerless clipboard", name) << keys << "ownerless"
+                                                       << "ab\r\n";
+    }
+}
+
+void TestTMemo::pasteInsertsOnlyWhatTheClipboardHolds()
+{
+    QFETCH(QKeyCombination, keys);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    QClipboard *cb = QGuiApplication::clipboard();
+    if (clipboard == QLatin1String("empty"))
+        cb->clear();
+    else if (clipboard == QLatin1String("text"))
+        cb->setText(QStringLiteral("XY"));
+    else
+        cb->setMimeData(new QMimeData);
+    Host h;
+    h.memo->setText(QStringLiteral("ab\r\n"));
+    h.window.activateWindow();
+    h.memo->setFocus();
+    QTRY_VERIFY(h.memo->hasFocus());
+    h.memo->setSelStart(1);
+    QTest::keyClick(h.memo, keys.key(), keys.keyboardModifiers());
+    QCOMPARE(h.memo->text(), expected);
+    cb->clear();
 }
 
 void TestTMemo::selectionShowsOnlyWhileFocused()

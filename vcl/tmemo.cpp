@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -213,6 +214,20 @@ QString TMemo::line(int index)
         first += n;
     }
     return {};
+}
+
+bool TMemo::canInsertFromMimeData(const QMimeData *source) const
+{
+    // A clipboard whose owner has gone offers a source with no formats.
+    return source && !source->formats().isEmpty() && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TMemo::insertFromMimeData(const QMimeData *source)
+{
+    // Paste and middle click hand over any source; Qt reads the first format
+    // of it unchecked, so an empty one inserts nothing here.
+    if (canInsertFromMimeData(source))
+        QPlainTextEdit::insertFromMimeData(source);
 }
 
 void TMemo::keyPressEvent(QKeyEvent *event)
