@@ -6,6 +6,7 @@
 #include "vcl/tmemo.h"
 #include "vcl/ttabbednotebook.h"
 #include "viewer/search.h"
+#include "viewer/titleforms.h"
 #include "viewer/unit1.h"
 #include "viewer/unit2.h"
 #include "viewer/unit3.h"
@@ -18,17 +19,14 @@ inline viewer::Title titleNamed(const QString &name)
     return name == QLatin1String("orvane") ? orvane::title() : kestrin::title();
 }
 
-// A title's three forms, created in order as the program creates them, and
-// destroyed again at the end of the test.
+// A title's three forms, created as the program creates them, and destroyed
+// again at the end of the test.
 struct Booklet {
     explicit Booklet(const viewer::Title &title)
     {
         vcl::Application->destroyForms();
         viewer::LastSearchText.clear();
-        vcl::Application->setTitle(title.applicationTitle);
-        vcl::Application->createForm(viewer::TitleScr, title);
-        vcl::Application->createForm(viewer::AboutBox, title);
-        vcl::Application->createForm(viewer::TabbedNotebookDlg, title);
+        viewer::createTitleForms(*vcl::Application, title);
     }
     ~Booklet()
     {

@@ -6,7 +6,10 @@
 #include "vcl/tbitbtn.h"
 #include "vcl/tbutton.h"
 
+#include <QMessageBox>
 #include <QScreen>
+
+Q_DECLARE_METATYPE(viewer::Title)
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -18,6 +21,8 @@ private slots:
     void enterOnContinuePressesIt();
     void restoringTheMinimizedTitleScreenFocusesContinue();
     void escDoesNothingInTheBookletWindow();
+    void aFormWithoutWhatTheViewerNeedsStopsTheStartWithItsName_data();
+    void aFormWithoutWhatTheViewerNeedsStopsTheStartWithItsName();
 };
 
 void TestStartup::formsAreCreatedInOrderAndTheTitleScreenShows_data()
@@ -147,6 +152,50 @@ void TestStartup::escDoesNothingInTheBookletWindow()
     QTest::keyClick(b.notebook(), Qt::Key_Escape);
     QVERIFY(b.dlg()->isVisible());
     QCOMPARE(b.dlg()->modalResult(), int(vcl::mrNone));
+}
+
+void TestStartup::aFormWithoutWhatTheViewerNeedsStopsTheStartWithItsName_data()
+{
+    QTest::addColumn<viewer::Title>("title");
+    QTest::addColumn<QString>("message");
+    const viewer::Title orvane = orvane::title();
+    viewer::Title t = orvane;
+    t.bookletForm = orvane.titleScreenForm;
+    QTest::newRow("booklet window without its notebook")
+        << t << "Form TitleScr has no control TabbedNotebook1.";
+    t = orvane;
+    t.titleScreenForm = orvane.aboutBoxForm;
+    QTest::newRow("title screen without its picture") << t << "Form AboutBox has no control Image1.";
+    t = orvane;
+    t.aboutBoxForm = orvane.titleScreenForm;
+    QTest::newRow("About box without its panel") << t << "Form TitleScr has no control Panel1.";
+    t = orvane;
+    t.declareHandlers = {};
+    QTest::newRow("booklet handler not declared")
+        << t << "Form TabbedNotebookDlg has no handler TabbedNotebook1Click for TabbedNotebook1.";
+}
+
+void TestStartup::aFormWithoutWhatTheViewerNeedsStopsTheStartWithItsName()
+{
+    QFETCH(viewer::Title, title);
+    QFETCH(QString, message);
+    vcl::Application->destroyForms();
+    QString shown;
+    WhenModal box(
+        [&](QWidget *w) {
+            auto *b = qobject_cast<QMessageBox *>(w);
+            shown = b->windowTitle() + QLatin1Char('|') + b->text();
+            b->accept();
+        },
+        [](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; });
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(message.chopped(1)));
+    QCOMPARE(viewer::runTitle(*vcl::Application, title), 1);
+    QCOMPARE(shown, "Orvane|" + message);
+    // Nothing of the half-made program is left.
+    QVERIFY(vcl::Application->forms().empty());
+    QCOMPARE(viewer::TitleScr, nullptr);
+    QCOMPARE(viewer::AboutBox, nullptr);
+    QCOMPARE(viewer::TabbedNotebookDlg, nullptr);
 }
 
 BOOKLET_TEST_MAIN(TestStartup)

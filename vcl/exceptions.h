@@ -29,4 +29,11 @@ public:
     using Exception::Exception;
 };
 
+// A form description that lacks what its form's code needs: a control the
+// code looks up by name, or a handler for one of its On… settings.
+class EFormDescription : public Exception {
+public:
+    using Exception::Exception;
+};
+
 } // namespace vcl

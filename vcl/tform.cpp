@@ -69,7 +69,7 @@ TForm::~TForm() = default;
 
 void TForm::missingControl(const QString &name) const
 {
-    qFatal("Form %s has no control %s", qPrintable(objectName()), qPrintable(name));
+    throw EFormDescription(QStringLiteral("Form %1 has no control %2").arg(objectName(), name));
 }
 
 void TForm::loadDescription(const QString &resourcePath)
@@ -145,8 +145,8 @@ void TForm::bindEvents()
             continue;
         const auto it = m_handlers.constFind(name);
         if (it == m_handlers.constEnd())
-            qFatal("Form %s has no handler %s for %s", qPrintable(objectName()), qPrintable(name),
-                   qPrintable(w->objectName()));
+            throw EFormDescription(
+                QStringLiteral("Form %1 has no handler %2 for %3").arg(objectName(), name, w->objectName()));
         c->OnClick = it.value();
     }
 }

@@ -26,7 +26,8 @@ public:
     // of our T… classes) and applies its settings.
     void loadDescription(const QString &resourcePath);
 
-    // A named control of the form; a description without it is a build fault.
+    // A named control of the form. Throws EFormDescription, naming the form
+    // and the control, when the description has no such control of that class.
     template <class T> T *control(const QString &name) const
     {
         T *c = findChild<T *>(name);
@@ -37,7 +38,8 @@ public:
 
     // Handlers the description may name in its On… settings.
     void declareHandler(const QString &name, TNotifyEvent handler);
-    // Connects every On… setting of the description to its handler.
+    // Connects every On… setting of the description to its handler; throws
+    // EFormDescription for a setting that names no declared handler.
     void bindEvents();
 
     // Shows the form modally and returns its modal result.

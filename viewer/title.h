@@ -13,7 +13,29 @@ class TTabbedNotebookDlg;
 
 // What one title gives the viewer: its application title, its three form
 // descriptions, its own booklet-window handlers and how it prints a page.
+//
+// The forms must hold the controls the viewer looks up by name; a form that
+// lacks one stops the start-up with an error box naming the form and the
+// control:
+// - title screen: `Image1` (TImage), `Label1` (TLabel), `Button1` (TButton,
+//   Continue);
+// - About box: `Panel1` (TPanel), `OKButton` (TBitBtn), `ProgramIcon`
+//   (TImage), `ProductName`, `Version`, `Copyright` (TLabel), and optionally
+//   `Label1`, `Label2` (TLabel);
+// - booklet window: `TabbedNotebook1` (TTabbedNotebook), `ExitBtn`,
+//   `AboutBtn`, `PrintBtn`, `SearchBtn` (TBitBtn), and on its pages, in page
+//   order, one text view each, named `Memo1` for the first page to `MemoN`
+//   for the last.
+// A description's On… settings may name the viewer's handlers (`Button1Click`
+// on the title screen; `AboutBtnClick`, `PrintBtnClick`, `SearchBtnClick` in
+// the booklet window) and the handlers the title itself declares in
+// `declareHandlers`; naming any other is the same start-up error.
 struct Title {
+    // A title whose descriptions are unit1.ui (title screen), unit2.ui (About
+    // box) and unit3.ui (booklet window) under one resource prefix, such as
+    // ":/orvane".
+    static Title fromResources(const QString &applicationTitle, const QString &resourcePrefix);
+
     QString applicationTitle;
     QString titleScreenForm;
     QString aboutBoxForm;

@@ -25,7 +25,8 @@ public:
     vcl::TLabel *ProductName;
     vcl::TLabel *Version;
     vcl::TLabel *Copyright;
-    // Title A's author and contact lines; null in a title without them.
+    // Optional lines (such as an author and a contact); null in a title
+    // whose About box has none.
     vcl::TLabel *Label1;
     vcl::TLabel *Label2;
 };

@@ -19,11 +19,8 @@ const QStringList &printHeadings()
 
 viewer::Title title()
 {
-    viewer::Title t;
-    t.applicationTitle = QStringLiteral("Kestrin Disk");
-    t.titleScreenForm = QStringLiteral(":/kestrin/unit1.ui");
-    t.aboutBoxForm = QStringLiteral(":/kestrin/unit2.ui");
-    t.bookletForm = QStringLiteral(":/kestrin/unit3.ui");
+    viewer::Title t =
+        viewer::Title::fromResources(QStringLiteral("Kestrin Disk"), QStringLiteral(":/kestrin"));
     t.printPage = [](vcl::TMemo &view, int page) {
         viewer::printPageWithHeading(view, printHeadings().value(page));
     };

@@ -7,11 +7,7 @@ namespace orvane {
 
 viewer::Title title()
 {
-    viewer::Title t;
-    t.applicationTitle = QStringLiteral("Orvane");
-    t.titleScreenForm = QStringLiteral(":/orvane/unit1.ui");
-    t.aboutBoxForm = QStringLiteral(":/orvane/unit2.ui");
-    t.bookletForm = QStringLiteral(":/orvane/unit3.ui");
+    viewer::Title t = viewer::Title::fromResources(QStringLiteral("Orvane"), QStringLiteral(":/orvane"));
     t.declareHandlers = [](viewer::TTabbedNotebookDlg &dlg) { SectionMenu::attach(dlg); };
     t.printPage = [](vcl::TMemo &view, int) { viewer::printPageInCourierNew(view); };
     return t;

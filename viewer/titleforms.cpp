@@ -1,0 +1,36 @@
+#include "viewer/titleforms.h"
+
+#include "vcl/exceptions.h"
+#include "vcl/tapplication.h"
+#include "viewer/unit1.h"
+#include "viewer/unit2.h"
+#include "viewer/unit3.h"
+
+namespace viewer {
+
+void createTitleForms(vcl::TApplication &app, const Title &title)
+{
+    app.setTitle(title.applicationTitle);
+    app.createForm(TitleScr, title);
+    app.createForm(AboutBox, title);
+    app.createForm(TabbedNotebookDlg, title);
+}
+
+int runTitle(vcl::TApplication &app, const Title &title)
+{
+    try {
+        createTitleForms(app, title);
+    } catch (const vcl::EFormDescription &error) {
+        // No half-made program stays on screen behind the error box.
+        app.destroyForms();
+        TitleScr = nullptr;
+        AboutBox = nullptr;
+        TabbedNotebookDlg = nullptr;
+        qCritical("%s", qPrintable(error.message()));
+        app.showException(error);
+        return 1;
+    }
+    return app.run();
+}
+
+} // namespace viewer
