@@ -8,6 +8,12 @@ namespace vcl {
 
 // A push button. Pressing it sets its form's modal result, when it has one,
 // and raises its click notification. Enter or Space press it while focused.
+//
+// Its accelerator letter (the one after `&` in the caption) presses it two
+// ways. Alt+letter is Qt's own mnemonic: QAbstractButton::setText registers it
+// as a window shortcut, so no code here handles Alt. The bare letter, while
+// the focused control takes no characters itself, is TForm::pressAccelerator's
+// work, through accelerator().
 class TButton : public QAbstractButton, public TControl {
     Q_OBJECT
 public:

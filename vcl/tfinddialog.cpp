@@ -25,6 +25,13 @@ bool TFindDialog::isOpen() const
 
 void TFindDialog::create()
 {
+    createControls();
+    layOut();
+    connectSignals();
+}
+
+void TFindDialog::createControls()
+{
     // A child window of its owner: usable while the owner is modal, and
     // blocked like it by any later modal window.
     m_dialog = new QDialog(m_owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -34,21 +41,24 @@ void TFindDialog::create()
     m_dialog->setModal(false);
     m_dialog->setSizeGripEnabled(false);
 
-    auto *label = new QLabel(QStringLiteral("Fi&nd what:"), m_dialog);
+    m_label = new QLabel(QStringLiteral("Fi&nd what:"), m_dialog);
     m_edit = new QLineEdit(m_dialog);
     m_edit->setObjectName(QStringLiteral("FindText"));
-    m_edit->setMaxLength(kMaxFindText);
+    m_edit->setMaxLength(FindTextMaxLength);
     m_edit->setMinimumWidth(200);
-    label->setBuddy(m_edit);
+    m_label->setBuddy(m_edit);
     m_findNext = new QPushButton(QStringLiteral("&Find Next"), m_dialog);
     m_findNext->setObjectName(QStringLiteral("FindNext"));
     m_findNext->setDefault(true);
     m_cancel = new QPushButton(QStringLiteral("Cancel"), m_dialog);
     m_cancel->setObjectName(QStringLiteral("Cancel"));
     m_cancel->setAutoDefault(false);
+}
 
+void TFindDialog::layOut()
+{
     auto *grid = new QGridLayout(m_dialog);
-    grid->addWidget(label, 0, 0);
+    grid->addWidget(m_label, 0, 0);
     grid->addWidget(m_edit, 0, 1);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_findNext);
@@ -57,7 +67,10 @@ void TFindDialog::create()
     grid->addLayout(buttons, 0, 2, 2, 1);
     grid->setRowStretch(1, 1);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+void TFindDialog::connectSignals()
+{
     connect(m_edit, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_findText = text;
         m_findNext->setEnabled(!text.isEmpty());

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -16,7 +17,9 @@ namespace vcl {
 class TFindDialog : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kMaxFindText = 254;
+    // The find-text box takes one character fewer than the 255 of a text
+    // the program keeps, so keeping a find text never cuts it.
+    static constexpr int FindTextMaxLength = 254;
 
     explicit TFindDialog(QWidget *owner);
     ~TFindDialog() override;
@@ -39,11 +42,16 @@ public:
     QPushButton *cancelButton() const { return m_cancel; }
 
 private:
+    // Builds the dialog on first use.
     void create();
+    void createControls();
+    void layOut();
+    void connectSignals();
     void findNext();
 
     QWidget *m_owner;
     QPointer<QDialog> m_dialog;
+    QLabel *m_label = nullptr;
     QLineEdit *m_edit = nullptr;
     QPushButton *m_findNext = nullptr;
     QPushButton *m_cancel = nullptr;

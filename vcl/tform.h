@@ -42,7 +42,11 @@ public:
     // EFormDescription for a setting that names no declared handler.
     void bindEvents();
 
-    // Shows the form modally and returns its modal result.
+    // Runs a nested event loop, every other window blocked, until a result
+    // other than mrNone is set (by a button's ModalResult or setModalResult);
+    // Close from the window menu and the application quitting end it with
+    // mrCancel. The form then hides and hands the activation back to the
+    // window that had it. Raises EInvalidOperation while already modal.
     int showModal();
     bool isModal() const { return m_modalLoop != nullptr; }
     int modalResult() const { return m_modalResult; }
@@ -80,6 +84,9 @@ private:
     [[noreturn]] void missingControl(const QString &name) const;
     void applyWindowStyle(const PropertyReader &props);
     void centreOnScreen();
+    // The bare accelerator letter: presses the first usable button whose
+    // caption underlines it. Alt+letter never gets here; Qt's mnemonic
+    // shortcut, which TButton's caption registers, presses the button first.
     bool pressAccelerator(QChar letter);
 
     QHash<QString, TNotifyEvent> m_handlers;

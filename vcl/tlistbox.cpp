@@ -41,6 +41,17 @@ private:
     TListBox *m_list;
 };
 
+// The printable, non-space character a key types without Ctrl or Alt.
+std::optional<QChar> typedLetter(const QKeyEvent &event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return std::nullopt;
+    const QString text = event.text();
+    if (text.size() != 1 || !text[0].isPrint() || text[0].isSpace())
+        return std::nullopt;
+    return text[0];
+}
+
 } // namespace
 
 TListBox::TListBox(QWidget *parent) : QListWidget(parent), TControl(this)
@@ -112,62 +123,61 @@ int TListBox::rowAtY(int y) const
     return index.isValid() ? index.row() : -1;
 }
 
-void TListBox::keyPressEvent(QKeyEvent *event)
+std::optional<int> TListBox::navigationTarget(int key) const
 {
     const int n = count();
     const int sel = currentRow();
     const int page = qMax(1, viewport()->height() / qMax(1, m_itemHeight) - 1);
-    int target = -2;
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_Down:
     case Qt::Key_Right:
-        target = sel < 0 ? 0 : qMin(sel + 1, n - 1);
-        break;
+        return sel < 0 ? 0 : qMin(sel + 1, n - 1);
     case Qt::Key_Up:
     case Qt::Key_Left:
-        target = sel < 0 ? 0 : qMax(sel - 1, 0);
-        break;
+        return sel < 0 ? 0 : qMax(sel - 1, 0);
     case Qt::Key_Home:
-        target = 0;
-        break;
+        return 0;
     case Qt::Key_End:
-        target = n - 1;
-        break;
+        return n - 1;
     case Qt::Key_PageDown:
-        target = sel < 0 ? 0 : qMin(sel + page, n - 1);
-        break;
+        return sel < 0 ? 0 : qMin(sel + page, n - 1);
     case Qt::Key_PageUp:
-        target = sel < 0 ? 0 : qMax(sel - page, 0);
-        break;
+        return sel < 0 ? 0 : qMax(sel - page, 0);
     default:
-        break;
+        return std::nullopt;
     }
-    if (target == -2 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-        event->text().size() == 1 && event->text()[0].isPrint() && !event->text()[0].isSpace()) {
-        // An item's first letter: the next item after the selection that
-        // starts with it, round to the top.
-        const QChar letter = event->text()[0].toUpper();
-        for (int step = 1; step <= n; ++step) {
-            const int i = (qMax(sel, -1) + step) % n;
-            const QString t = item(i)->text();
-            if (!t.isEmpty() && t[0].toUpper() == letter) {
-                target = i;
-                break;
-            }
-        }
-        if (target == -2) {
-            event->accept();
+}
+
+std::optional<int> TListBox::itemByLetter(QChar letter) const
+{
+    const int n = count();
+    const int sel = currentRow();
+    const QChar upper = letter.toUpper();
+    for (int step = 1; step <= n; ++step) {
+        const int i = (qMax(sel, -1) + step) % n;
+        const QString t = item(i)->text();
+        if (!t.isEmpty() && t[0].toUpper() == upper)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void TListBox::keyPressEvent(QKeyEvent *event)
+{
+    std::optional<int> target = navigationTarget(event->key());
+    if (!target) {
+        const std::optional<QChar> letter = typedLetter(*event);
+        if (!letter) {
+            // Enter, Esc and Tab are the form's.
+            event->ignore();
             return;
         }
-    }
-    if (target == -2) {
-        // Enter, Esc and Tab are the form's.
-        event->ignore();
-        return;
+        // A letter that no item starts with is still the list's key.
+        target = itemByLetter(*letter);
     }
     event->accept();
-    if (n > 0 && target != sel)
-        selectByReader(target);
+    if (target && count() > 0 && *target != currentRow())
+        selectByReader(*target);
 }
 
 void TListBox::mousePressEvent(QMouseEvent *event)

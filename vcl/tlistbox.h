@@ -3,6 +3,7 @@
 #include "vcl/tcontrol.h"
 
 #include <QListWidget>
+#include <optional>
 
 namespace vcl {
 
@@ -37,6 +38,12 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    // The item a navigation key selects (arrows, Home, End, Page Up/Down),
+    // or nothing for a key that does not navigate.
+    std::optional<int> navigationTarget(int key) const;
+    // The next item after the selection whose text starts with the letter,
+    // either case, round to the top; nothing when no item does.
+    std::optional<int> itemByLetter(QChar letter) const;
     void selectByReader(int index);
     int rowAtY(int y) const;
 

@@ -24,8 +24,10 @@ private:
 
 // A page control: one row of tabs above a framed page area. Only the current
 // page is visible and enabled. The reader changes pages with the mouse on a
-// tab or with the arrow keys (round from the last page to the first); each
-// such change raises the click notification.
+// tab or with the arrow keys (round from the last page to the first). The
+// click notification follows every left-button press on a tab, the current
+// page's own tab included, and every arrow key; a double click raises it twice
+// (its first press, then the double click itself).
 class TTabbedNotebook : public QWidget, public TControl {
     Q_OBJECT
 public:
