@@ -1,15 +1,24 @@
 #include "vcl/palette.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPalette>
 
 namespace vcl {
 
-void installClassicPalette()
+void installClassicLook()
 {
-    QPalette p = QApplication::palette();
+    // Another style paints its own button faces, dark under a dark theme,
+    // beneath the black captions; Fusion paints them from the palette.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The standard dialogs and message boxes: the plain desktop's font, not
+    // the session theme's.
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+
     const QColor face(192, 192, 192), shadow(128, 128, 128), white(255, 255, 255), black(0, 0, 0);
     const QColor navy(0, 0, 128);
+    // Every role from the classic colours, none left to the session's theme.
+    QPalette p(face, face);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(group, QPalette::Window, face);
         p.setColor(group, QPalette::Button, face);
@@ -27,6 +36,10 @@ void installClassicPalette()
         p.setColor(group, QPalette::ButtonText, group == QPalette::Disabled ? shadow : black);
         p.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 225));
         p.setColor(group, QPalette::ToolTipText, black);
+        p.setColor(group, QPalette::BrightText, white);
+        p.setColor(group, QPalette::PlaceholderText, shadow);
+        p.setColor(group, QPalette::Link, QColor(0, 0, 255));
+        p.setColor(group, QPalette::LinkVisited, QColor(128, 0, 128));
     }
     QApplication::setPalette(p);
 }

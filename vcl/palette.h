@@ -6,8 +6,10 @@ namespace vcl {
 
 // The standard colour scheme of the old desktop: button face, window,
 // highlight. Every control draws from the application palette, so this is the
-// one place the colours are set.
-void installClassicPalette();
+// one place the colours are set. The style and the dialogs' font are pinned
+// with it: every window looks the same whatever style, platform theme or
+// desktop colours the session has.
+void installClassicLook();
 
 QColor buttonFace();
 QColor buttonShadow();

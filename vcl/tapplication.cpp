@@ -17,7 +17,7 @@ TApplication::TApplication(int &, char **argv) : QApplication(g_argc, argv)
 {
     Application = this;
     setQuitOnLastWindowClosed(false);
-    installClassicPalette();
+    installClassicLook();
 }
 
 TApplication::~TApplication()
@@ -38,6 +38,10 @@ void TApplication::setTitle(const QString &title)
 void TApplication::adoptForm(TForm *form)
 {
     m_forms.push_back(form);
+    // The main window's icon is the program's: every window that has none of
+    // its own (the About box, the dialogs, the message boxes) shows it too.
+    if (m_forms.size() == 1)
+        setWindowIcon(form->windowIcon());
     form->setWindowIconText(m_title);
     form->afterCreation();
 }

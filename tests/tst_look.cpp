@@ -1,0 +1,295 @@
+#include "booklet.h"
+#include "modal.h"
+#include "testmain.h"
+#include "vcl/messagebox.h"
+#include "vcl/tbitbtn.h"
+#include "vcl/tfinddialog.h"
+#include "vcl/tprintdialog.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QHash>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QtMath>
+
+// The same windows under any session: the suite runs once plainly and once
+// under a dark style override, and every check holds in both.
+
+namespace {
+
+double luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : qPow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// A button as painted: its face, the colour it has most of, and its caption,
+// the pixel that stands out most against the face.
+struct PaintedButton {
+    QRgb face = 0;
+    QRgb caption = 0;
+};
+
+PaintedButton paint(QAbstractButton *button)
+{
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    // The face inside the frame, away from the outline and bevel.
+    const QRect inner = image.rect().adjusted(4, 4, -4, -4);
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    PaintedButton painted;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            painted.face = it.key();
+        }
+    }
+    // The caption's pixels lie in the middle band, where a glyph may also be.
+    double best = 0;
+    const QRect band(inner.left(), inner.top() + inner.height() / 4, inner.width(), inner.height() / 2);
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const double c = contrast(image.pixel(x, y), painted.face);
+            if (c > best) {
+                best = c;
+                painted.caption = image.pixel(x, y);
+            }
+        }
+    }
+    return painted;
+}
+
+void checkLegible(QAbstractButton *button)
+{
+    const PaintedButton painted = paint(button);
+    const QString what =
+        QStringLiteral("\"%1\": face %2, caption %3")
+            .arg(button->text(), QColor(painted.face).name(), QColor(painted.caption).name());
+    // A light face with a dark caption, as on the classic desktop.
+    QVERIFY2(luminance(painted.face) > 0.4, qPrintable(what));
+    QVERIFY2(contrast(painted.face, painted.caption) >= 7.0, qPrintable(what));
+}
+
+QList<QAbstractButton *> visibleButtons(QWidget *window)
+{
+    QList<QAbstractButton *> buttons;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (b->isVisibleTo(window) && qobject_cast<QPushButton *>(b))
+            buttons << b;
+    }
+    return buttons;
+}
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+enum class Window { TitleScreen, Booklet, About, Find, Information, Error, Print };
+
+// Runs `inside` with the window up: the forms and the find dialog shown, the
+// message boxes and the print dialog from inside their own loops.
+void withWindow(const Booklet &b, Window which, const std::function<void(QWidget *)> &inside)
+{
+    switch (which) {
+    case Window::TitleScreen:
+        inside(viewer::TitleScr);
+        return;
+    case Window::Booklet:
+        QVERIFY(b.open());
+        inside(b.dlg());
+        return;
+    case Window::About: {
+        QVERIFY(b.open());
+        WhenModal modal([&](QWidget *w) {
+            inside(w);
+            viewer::AboutBox->OKButton->click();
+        });
+        b.dlg()->AboutBtn->click();
+        QVERIFY(modal.ran());
+        return;
+    }
+    case Window::Find: {
+        QVERIFY(b.open());
+        b.dlg()->SearchBtn->click();
+        QDialog *find = b.dlg()->FindDialog1->dialog();
+        QVERIFY(find && find->isVisible());
+        // Find Next is off until there is a text to find.
+        b.dlg()->FindDialog1->findEdit()->setText(QStringLiteral("sale"));
+        inside(find);
+        find->reject();
+        return;
+    }
+    case Window::Information:
+    case Window::Error: {
+        WhenModal modal([&](QWidget *w) {
+            inside(w);
+            static_cast<QDialog *>(w)->reject();
+        });
+        if (which == Window::Information)
+            vcl::showInformation(QStringLiteral("Text Not Found"));
+        else
+            vcl::showErrorBox(QStringLiteral("Printing in progress."), vcl::Application->title());
+        QVERIFY(modal.ran());
+        return;
+    }
+    case Window::Print: {
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("the print dialog shows only where the system has a printer");
+        QVERIFY(b.open());
+        bool ran = false;
+        vcl::TPrintDialog::setShownHook([&](QPrintDialog *dialog) {
+            ran = true;
+            inside(dialog);
+            dialog->reject();
+        });
+        vcl::TPrintDialog(b.dlg()).execute();
+        vcl::TPrintDialog::setShownHook({});
+        QVERIFY(ran);
+        return;
+    }
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+class TestLook : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void theSessionsStyleIsNotUsed();
+    void everyWindowShowsTheProgramsIcon_data();
+    void everyWindowShowsTheProgramsIcon();
+    void standardButtonsKeepALightFaceUnderTheirCaption_data();
+    void standardButtonsKeepALightFaceUnderTheirCaption();
+    void aDarkSessionStyleWouldPaintDarkButtons();
+
+private:
+    void windowRows();
+};
+
+void TestLook::cleanup()
+{
+    vcl::TPrintDialog::setShownHook({});
+}
+
+void TestLook::theSessionsStyleIsNotUsed()
+{
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Sans Serif"));
+    QCOMPARE(QApplication::font().pointSize(), 9);
+    const QPalette p = QApplication::palette();
+    QCOMPARE(p.color(QPalette::Active, QPalette::Button), QColor(192, 192, 192));
+    QCOMPARE(p.color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+    QCOMPARE(p.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+}
+
+void TestLook::windowRows()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<Window>("window");
+    const std::pair<const char *, Window> windows[] = {
+        {"title screen", Window::TitleScreen},
+        {"booklet window", Window::Booklet},
+        {"About box", Window::About},
+        {"find dialog", Window::Find},
+        {"information box", Window::Information},
+        {"error box", Window::Error},
+        {"print dialog", Window::Print},
+    };
+    for (const char *program : {"orvane", "kestrin"}) {
+        for (const auto &[name, window] : windows)
+            QTest::addRow("%s %s", program, name) << QString::fromLatin1(program) << window;
+    }
+}
+
+void TestLook::everyWindowShowsTheProgramsIcon_data()
+{
+    windowRows();
+}
+
+void TestLook::everyWindowShowsTheProgramsIcon()
+{
+    QFETCH(QString, program);
+    QFETCH(Window, window);
+    Booklet b(titleNamed(program));
+    const QImage expected = iconImage(QIcon(QStringLiteral(":/%1/art/icon.ico").arg(program)));
+    QVERIFY(!expected.isNull());
+    withWindow(b, window, [&](QWidget *w) {
+        const QIcon icon = w->windowIcon();
+        QVERIFY2(!icon.isNull(), qPrintable(w->windowTitle()));
+        QCOMPARE(iconImage(icon), expected);
+    });
+}
+
+void TestLook::standardButtonsKeepALightFaceUnderTheirCaption_data()
+{
+    windowRows();
+}
+
+void TestLook::standardButtonsKeepALightFaceUnderTheirCaption()
+{
+    QFETCH(QString, program);
+    QFETCH(Window, window);
+    Booklet b(titleNamed(program));
+    withWindow(b, window, [&](QWidget *w) {
+        const QList<QAbstractButton *> buttons = visibleButtons(w);
+        // The forms' own buttons are not Qt's push buttons; the About box's
+        // OK is drawn by the style in its newer look.
+        if (window == Window::About) {
+            QCOMPARE(viewer::AboutBox->OKButton->look(), vcl::TBitBtn::Look::New);
+            checkLegible(viewer::AboutBox->OKButton);
+            return;
+        }
+        if (window == Window::TitleScreen || window == Window::Booklet) {
+            for (auto *button : w->findChildren<vcl::TButton *>()) {
+                if (button->isVisibleTo(w))
+                    checkLegible(button);
+            }
+            return;
+        }
+        QVERIFY(!buttons.isEmpty());
+        for (QAbstractButton *button : buttons)
+            checkLegible(button);
+    });
+}
+
+void TestLook::aDarkSessionStyleWouldPaintDarkButtons()
+{
+    // Shows that the dark run's environment is a real test: the style it
+    // names paints the same button dark.
+    const QString override = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+    if (override.isEmpty())
+        QSKIP("only under a style override (the suite's second run sets one)");
+    std::unique_ptr<QStyle> style(QStyleFactory::create(override));
+    QVERIFY2(style, qPrintable(override + QStringLiteral(" is not installed")));
+    QPushButton button(QStringLiteral("Find Next"));
+    button.setStyle(style.get());
+    button.resize(90, 27);
+    const PaintedButton painted = paint(&button);
+    QVERIFY2(luminance(painted.face) < 0.1, qPrintable(QColor(painted.face).name()));
+}
+
+BOOKLET_TEST_MAIN(TestLook)
+#include "tst_look.moc"
