@@ -3,7 +3,9 @@
 #include "viewer/pagelayout.h"
 #include "viewer/printertextdevice.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 using fake::DrawnRun;
@@ -69,6 +71,80 @@ template <typename F> QString printerError(F &&f)
     return {};
 }
 
+// The layout rules stated the straightforward way, for comparison: a part
+// that does not fit is measured again after each character it drops.
+void printByRemeasuring(FakePrinter &printer, QStringView text)
+{
+    printer.beginDoc();
+    const qint64 width = printer.pageWidth();
+    const qint64 height = printer.pageHeight();
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 lineHeight = 0;
+    auto endLine = [&] {
+        x = 0;
+        const qint64 advance = lineHeight != 0 ? lineHeight : printer.cellHeight();
+        y += advance;
+        if (y > height - 2 * advance) {
+            printer.newPage();
+            y = 0;
+        }
+        lineHeight = 0;
+    };
+    auto place = [&](QStringView run) {
+        while (!run.isEmpty()) {
+            qsizetype count = run.size();
+            vcl::TextExtent extent = printer.textExtent(run);
+            while (count > 0 && x + extent.width > width)
+                extent = printer.textExtent(run.first(--count));
+            if (count == 0 && x == 0)
+                extent = printer.textExtent(run.first(++count));
+            if (extent.height > lineHeight)
+                lineHeight = extent.height + 2;
+            if (count > 0)
+                printer.textOut(x, y, run.first(count));
+            run = run.sliced(count);
+            if (run.isEmpty())
+                x += extent.width;
+            else
+                endLine();
+        }
+    };
+    auto layOut = [&](QStringView load) {
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= load.size(); ++i) {
+            const char16_t c = i < load.size() ? load[i].unicode() : 0;
+            if (i < load.size() && c != 9 && c != 10 && c != 12 && c != 13)
+                continue;
+            place(load.sliced(start, i - start));
+            start = i + 1;
+            if (c == 9) {
+                const qint64 stop = std::max<qint64>(8 * printer.averageCharWidth(), 1);
+                x = x + stop - ((x + stop + 1) % stop) + 1;
+                if (x > width)
+                    endLine();
+            } else if (c == 10) {
+                endLine();
+            } else if (c == 12) {
+                printer.newPage();
+                x = 0;
+                y = 0;
+            }
+        }
+    };
+    // Loads as the device's buffer makes them.
+    qsizetype loadStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i + 1 - loadStart == PrinterTextDevice::BufferSize || text[i].unicode() == 10) {
+            layOut(text.sliced(loadStart, i + 1 - loadStart));
+            loadStart = i + 1;
+        }
+    }
+    layOut(text.sliced(loadStart));
+    printer.endPage();
+    printer.endDoc();
+}
+
 const QStringList oneJob{QStringLiteral("beginDoc"), QStringLiteral("endPage"), QStringLiteral("endDoc")};
 
 } // namespace
@@ -113,6 +189,8 @@ private slots:
     void failedCloseEndsJob();
     void droppedDeviceEndsJob();
     void useWhileClosedIsRefused();
+    void layoutMatchesTheRemeasuringRule_data();
+    void layoutMatchesTheRemeasuringRule();
 };
 
 void TestPrinterTextDevice::plainPageWorkedExample()
@@ -727,6 +805,55 @@ void TestPrinterTextDevice::useWhileClosedIsRefused()
     QVERIFY_THROWS_EXCEPTION(std::logic_error, device.write(u"x"));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, device.close());
     QVERIFY(printer.calls.isEmpty());
+}
+
+void TestPrinterTextDevice::layoutMatchesTheRemeasuringRule_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 400; ++seed)
+        QTest::newRow(QByteArray::number(seed)) << seed;
+}
+
+// Random pages, metrics and lines (narrow pages, characters of no width and
+// characters wider than the page among them), each printed by the device and
+// by the straightforward rule: the same runs at the same places, the same
+// pages.
+void TestPrinterTextDevice::layoutMatchesTheRemeasuringRule()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    auto pick = [&random](qint64 low, qint64 high) { return qint64(random.bounded(low, high + 1)); };
+
+    FakePrinter device;
+    device.width = random.bounded(4) == 0 ? pick(1, 60) : pick(60, 3000);
+    device.height = pick(1, 4000);
+    device.cell = pick(0, 80);
+    device.average = pick(0, 40);
+    device.charWidth = pick(0, 50);
+    const QString alphabet = QStringLiteral("abcdefgh ABC-.,\u00e9\u2013\u4e2d");
+    for (QChar c : alphabet) {
+        const int kind = random.bounded(10);
+        device.widthOf[c.unicode()] = kind == 0 ? 0 : kind == 1 ? device.width + pick(0, 100) : pick(1, 60);
+    }
+    QString text;
+    const int lines = random.bounded(1, 40);
+    for (int l = 0; l < lines; ++l) {
+        const int length = random.bounded(0, 300);
+        for (int i = 0; i < length; ++i) {
+            const int kind = random.bounded(40);
+            text += kind == 0   ? QChar(u'\t')
+                    : kind == 1 ? QChar(u'\r')
+                    : kind == 2 ? QChar(u'\f')
+                                : alphabet[random.bounded(alphabet.size())];
+        }
+        text += QStringLiteral("\r\n");
+    }
+    FakePrinter reference = device;
+
+    printText(device, text);
+    printByRemeasuring(reference, text);
+    QCOMPARE(device.runs, reference.runs);
+    QCOMPARE(device.calls, reference.calls);
 }
 
 QTEST_APPLESS_MAIN(TestPrinterTextDevice)

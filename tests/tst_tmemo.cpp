@@ -5,8 +5,11 @@
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QStringDecoder>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -34,6 +37,23 @@ QStringList displayLines(vcl::TMemo &memo)
     return lines;
 }
 
+// Display line i found the long way, walking every block from the first.
+QString lineFromTheStart(vcl::TMemo &memo, int index)
+{
+    auto *layout = memo.document()->documentLayout();
+    int first = 0;
+    for (QTextBlock b = memo.document()->begin(); b.isValid(); b = b.next()) {
+        static_cast<QPlainTextDocumentLayout *>(layout)->ensureBlockLayout(b);
+        const int n = qMax(1, b.layout()->lineCount());
+        if (index < first + n) {
+            const QTextLine l = b.layout()->lineAt(index - first);
+            return l.isValid() ? b.text().mid(l.textStart(), l.textLength()) : b.text();
+        }
+        first += n;
+    }
+    return {};
+}
+
 } // namespace
 
 class TestTMemo : public QObject {
@@ -47,6 +67,8 @@ private slots:
     void displayLines();
     void wrappedLineKeepsTrailingSpacesOnUpperPiece();
     void lineIndexPastTheEndIsEmpty();
+    void linesReadInOrderFollowChanges_data();
+    void linesReadInOrderFollowChanges();
     void windows1252MatchesTheSystemConversion();
     void loadsWindows1252Lines();
     void readOnlyViewMovesCaretButKeepsText();
@@ -155,6 +177,60 @@ void TestTMemo::lineIndexPastTheEndIsEmpty()
     QCOMPARE(h.memo->line(2), QString());
     QCOMPARE(h.memo->line(500), QString());
     QCOMPARE(h.memo->line(-1), QString());
+}
+
+void TestTMemo::linesReadInOrderFollowChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"type above", "type below", "delete above", "replace text", "narrower",
+                               "wider", "no wrap", "bigger font"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// A print job reads line after line while the reader may edit the view; each
+// line read must be the view's line at that moment.
+void TestTMemo::linesReadInOrderFollowChanges()
+{
+    QFETCH(QString, change);
+    Host h(200, true);
+    QStringList stored;
+    for (int i = 0; i < 60; ++i)
+        stored << QStringLiteral("line %1 ").arg(i) + QStringLiteral("word ").repeated(i % 9);
+    h.memo->setText(stored.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    const int count = h.memo->lineCount();
+    const int middle = count / 2;
+    for (int i = 0; i < middle; ++i)
+        QCOMPARE(h.memo->line(i), lineFromTheStart(*h.memo, i));
+
+    QTextCursor c(h.memo->document());
+    if (change == QLatin1String("type above")) {
+        c.setPosition(h.memo->document()->findBlockByNumber(3).position());
+        c.insertText(QStringLiteral("several words typed into an early line\nand a new line "));
+    } else if (change == QLatin1String("type below")) {
+        c.movePosition(QTextCursor::End);
+        c.insertText(QStringLiteral("a line typed at the end\n"));
+    } else if (change == QLatin1String("delete above")) {
+        c.setPosition(h.memo->document()->findBlockByNumber(2).position());
+        c.setPosition(h.memo->document()->findBlockByNumber(12).position(), QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    } else if (change == QLatin1String("replace text")) {
+        h.memo->setText(QStringLiteral("short\r\ntext\r\n"));
+    } else if (change == QLatin1String("narrower")) {
+        h.memo->resize(120, h.memo->height());
+    } else if (change == QLatin1String("wider")) {
+        h.memo->resize(190 + 20, h.memo->height());
+        h.window.resize(240, 140);
+    } else if (change == QLatin1String("no wrap")) {
+        h.memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    } else {
+        QFont f = h.memo->font();
+        f.setPointSize(f.pointSize() * 2);
+        h.memo->setFont(f);
+    }
+    for (int i = middle; i < count + 5; ++i)
+        QCOMPARE(h.memo->line(i), lineFromTheStart(*h.memo, i));
+    for (int i = count + 5; i >= 0; --i)
+        QCOMPARE(h.memo->line(i), lineFromTheStart(*h.memo, i));
 }
 
 void TestTMemo::windows1252MatchesTheSystemConversion()

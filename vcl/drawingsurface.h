@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <span>
 
 namespace vcl {
 
@@ -22,6 +23,13 @@ public:
     virtual qint64 averageCharWidth() = 0;
     // Width and height of a run; widths add up character by character.
     virtual TextExtent textExtent(QStringView run) = 0;
+    // The width of each character of a run, in order, into `widths` (one
+    // entry per character): the terms that textExtent adds up.
+    virtual void charWidths(QStringView run, std::span<qint64> widths)
+    {
+        for (qsizetype i = 0; i < run.size(); ++i)
+            widths[std::size_t(i)] = textExtent(run.sliced(i, 1)).width;
+    }
     // Draws a run with its top-left corner at (x, y) of the printable area.
     virtual void textOut(qint64 x, qint64 y, QStringView run) = 0;
     // Ends the current page and starts the next one.

@@ -29,6 +29,9 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), TControl(this)
     document()->setDocumentMargin(2);
     applyPalette();
     updateTabStops();
+    connect(document(), &QTextDocument::contentsChange, this, [this] { m_lineMark.reset(); });
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
+            [this] { m_lineMark.reset(); });
 }
 
 void TMemo::applyPalette()
@@ -203,11 +206,20 @@ QString TMemo::line(int index)
         return {};
     layOutForReading();
     auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
+    // Lines break at the viewport's width, or only at line breaks.
+    const int width = wordWrap() ? viewport()->width() : -1;
+    QTextBlock b = document()->begin();
     int first = 0;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    if (m_lineMark && m_lineMark->width == width && m_lineMark->firstLine <= index &&
+        m_lineMark->block.isValid()) {
+        b = m_lineMark->block;
+        first = m_lineMark->firstLine;
+    }
+    for (; b.isValid(); b = b.next()) {
         layout->ensureBlockLayout(b);
         const int n = qMax(1, b.layout()->lineCount());
         if (index < first + n) {
+            m_lineMark = LineMark{b, first, width};
             const QTextLine l = b.layout()->lineAt(index - first);
             return l.isValid() ? b.text().mid(l.textStart(), l.textLength()) : b.text();
         }

@@ -3,6 +3,8 @@
 #include "vcl/tcontrol.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <optional>
 
 namespace vcl {
 
@@ -60,6 +62,16 @@ private:
     void applyPalette();
 
     bool m_wantReturns = true;
+    // Where the last display line read was found: its block, the number of
+    // the block's first display line, and the width the lines were broken
+    // at. Reading lines in order then walks each block once; any edit or new
+    // layout forgets it.
+    struct LineMark {
+        QTextBlock block;
+        int firstLine = 0;
+        int width = 0;
+    };
+    std::optional<LineMark> m_lineMark;
 };
 
 } // namespace vcl

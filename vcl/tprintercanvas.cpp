@@ -75,12 +75,22 @@ QFont TPrinterCanvas::realizedFont() const
 
 void TPrinterCanvas::fontChanged()
 {
-    m_metrics.reset();
-    m_metricsF.reset();
+    forgetMeasures();
     if (m_painter.isActive()) {
         m_painter.setFont(realizedFont());
         m_painter.setPen(m_font.color);
     }
+}
+
+void TPrinterCanvas::forgetMeasures()
+{
+    m_metrics.reset();
+    m_metricsF.reset();
+    m_cellHeight.reset();
+    m_averageCharWidth.reset();
+    m_latin1Widths.fill(-1);
+    m_otherWidths.clear();
+    m_rawFont.reset();
 }
 
 // Cached for the job only, so that no font outlives the application when the
@@ -94,22 +104,12 @@ QFontMetrics TPrinterCanvas::metrics()
     return *m_metrics;
 }
 
-QFontMetricsF TPrinterCanvas::metricsF()
-{
-    if (!m_printer)
-        return QFontMetricsF(realizedFont());
-    if (!m_metricsF)
-        m_metricsF.emplace(realizedFont(), m_printer);
-    return *m_metricsF;
-}
-
 bool TPrinterCanvas::begin(QPrinter *printer, std::function<void()> pageEnded)
 {
     if (m_printer || !printer)
         return false;
     m_dpi = printer->resolution();
-    m_metrics.reset();
-    m_metricsF.reset();
+    forgetMeasures();
     if (!m_painter.begin(printer))
         return false;
     m_printer = printer;
@@ -133,28 +133,61 @@ bool TPrinterCanvas::end()
     const bool ended = m_painter.end();
     m_printer = nullptr;
     m_pageEnded = {};
-    m_metrics.reset();
-    m_metricsF.reset();
+    forgetMeasures();
     return ended;
 }
 
 qint64 TPrinterCanvas::cellHeight()
 {
+    if (m_printer && m_cellHeight)
+        return *m_cellHeight;
     const QFontMetrics fm = metrics();
-    return qint64(fm.ascent()) + fm.descent();
+    const qint64 height = qint64(fm.ascent()) + fm.descent();
+    if (m_printer)
+        m_cellHeight = height;
+    return height;
 }
 
 qint64 TPrinterCanvas::averageCharWidth()
 {
-    return metrics().averageCharWidth();
+    if (m_printer && m_averageCharWidth)
+        return *m_averageCharWidth;
+    const qint64 width = metrics().averageCharWidth();
+    if (m_printer)
+        m_averageCharWidth = width;
+    return width;
 }
 
-qint64 TPrinterCanvas::charWidth(QChar ch)
+qint64 TPrinterCanvas::measureCharWidth(QChar ch)
 {
     // Whole dots per character, as the printer's character widths are: runs
     // add up exactly, and 8 average widths are 8 characters of a fixed-pitch
     // face, so tab stops fall on character columns.
-    return qint64(std::llround(metricsF().horizontalAdvance(ch)));
+    if (!m_printer)
+        return qint64(std::llround(QFontMetricsF(realizedFont()).horizontalAdvance(ch)));
+    if (!m_metricsF)
+        m_metricsF.emplace(realizedFont(), m_printer);
+    return qint64(std::llround(m_metricsF->horizontalAdvance(ch)));
+}
+
+qint64 TPrinterCanvas::charWidth(QChar ch)
+{
+    if (!m_printer)
+        return measureCharWidth(ch);
+    // A page measures the same few characters over and over.
+    const char16_t u = ch.unicode();
+    if (u < m_latin1Widths.size()) {
+        qint64 &width = m_latin1Widths[u];
+        if (width < 0)
+            width = measureCharWidth(ch);
+        return width;
+    }
+    const auto found = m_otherWidths.constFind(u);
+    if (found != m_otherWidths.constEnd())
+        return *found;
+    const qint64 width = measureCharWidth(ch);
+    m_otherWidths.insert(u, width);
+    return width;
 }
 
 TextExtent TPrinterCanvas::textExtent(QStringView run)
@@ -163,6 +196,12 @@ TextExtent TPrinterCanvas::textExtent(QStringView run)
     for (const QChar ch : run)
         width += charWidth(ch);
     return {width, cellHeight()};
+}
+
+void TPrinterCanvas::charWidths(QStringView run, std::span<qint64> widths)
+{
+    for (qsizetype i = 0; i < run.size(); ++i)
+        widths[std::size_t(i)] = charWidth(run[i]);
 }
 
 void TPrinterCanvas::textOut(qint64 x, qint64 y, QStringView run)
@@ -174,7 +213,9 @@ void TPrinterCanvas::textOut(qint64 x, qint64 y, QStringView run)
     const QString text = run.toString();
     m_painter.fillRect(QRectF(qreal(x), qreal(y), qreal(textExtent(run).width), qreal(cellHeight())),
                        m_painter.background());
-    const QRawFont raw = QRawFont::fromFont(m_painter.font());
+    if (!m_rawFont)
+        m_rawFont = QRawFont::fromFont(m_painter.font());
+    const QRawFont &raw = *m_rawFont;
     const QList<quint32> glyphs = raw.glyphIndexesForString(text);
     QList<QPointF> positions;
     positions.reserve(glyphs.size());

@@ -6,8 +6,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -65,15 +68,17 @@ public:
     qint64 cellHeight() override;
     qint64 averageCharWidth() override;
     TextExtent textExtent(QStringView run) override;
+    void charWidths(QStringView run, std::span<qint64> widths) override;
     void textOut(qint64 x, qint64 y, QStringView run) override;
     void newPage() override;
     void endPage() override;
 
 private:
     qint64 charWidth(QChar ch);
+    qint64 measureCharWidth(QChar ch);
     QFontMetrics metrics();
-    QFontMetricsF metricsF();
     void fontChanged();
+    void forgetMeasures();
 
     PrinterFont m_font;
     int m_dpi = 1200;
@@ -82,8 +87,15 @@ private:
     std::function<void()> m_pageEnded;
     int m_page = 0;
     bool m_lastPageEnded = false;
+    // What the job has measured in the current font; dropped when the font
+    // or the job changes.
     std::optional<QFontMetrics> m_metrics;
     std::optional<QFontMetricsF> m_metricsF;
+    std::optional<qint64> m_cellHeight;
+    std::optional<qint64> m_averageCharWidth;
+    std::array<qint64, 256> m_latin1Widths{}; // -1 until measured
+    QHash<char16_t, qint64> m_otherWidths;
+    std::optional<QRawFont> m_rawFont;
 };
 
 } // namespace vcl

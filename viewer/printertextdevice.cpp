@@ -108,26 +108,39 @@ void PrinterTextDevice::layOut(QStringView load)
 
 void PrinterTextDevice::placeRun(QStringView run)
 {
-    while (!run.isEmpty()) {
-        qsizetype count = run.size();
-        vcl::TextExtent extent = m_surface->textExtent(run);
-        while (count > 0 && m_x + extent.width > m_width) {
+    if (run.isEmpty())
+        return;
+    // Each character is measured once; the fit test below only adds.
+    const auto size = std::size_t(run.size());
+    m_runWidths.resize(size + 1);
+    m_surface->charWidths(run, std::span<qint64>(m_runWidths).subspan(1));
+    m_runWidths[0] = 0;
+    for (std::size_t i = 1; i <= size; ++i)
+        m_runWidths[i] += m_runWidths[i - 1];
+
+    qsizetype start = 0;
+    while (start < run.size()) {
+        // The longest part from `start` that ends at or before the right
+        // edge; a part that ends exactly there fits.
+        const qint64 before = m_runWidths[std::size_t(start)];
+        qsizetype count = run.size() - start;
+        while (count > 0 && m_x + (m_runWidths[std::size_t(start + count)] - before) > m_width)
             --count;
-            extent = m_surface->textExtent(run.first(count));
-        }
         // A character wider than the whole line fits nowhere; at the left
         // edge it gets a line of its own and the page clips it.
-        if (count == 0 && m_x == 0) {
+        if (count == 0 && m_x == 0)
             count = 1;
-            extent = m_surface->textExtent(run.first(count));
-        }
+        const QStringView part = run.sliced(start, count);
+        const vcl::TextExtent extent = m_surface->textExtent(part);
+        // Drawn lines are kept 2 dots apart: the cell height has no leading
+        // of its own, and descenders would touch the next line's capitals.
         if (extent.height > m_lineHeight)
             m_lineHeight = extent.height + 2;
         // A part that is empty goes on at the start of the next line.
         if (count > 0)
-            m_surface->textOut(m_x, m_y, run.first(count));
-        run = run.sliced(count);
-        if (run.isEmpty())
+            m_surface->textOut(m_x, m_y, part);
+        start += count;
+        if (start == run.size())
             m_x += extent.width;
         else
             endLine();
@@ -136,8 +149,13 @@ void PrinterTextDevice::placeRun(QStringView run)
 
 void PrinterTextDevice::tab()
 {
-    // A font without an average width still needs stops to move to.
+    // Stops every 8 average widths from the left edge, as in the text view:
+    // in a fixed-pitch face such as "Courier New" that is every 8 characters,
+    // so tabbed columns line up on paper as they do on screen. A font without
+    // an average width still needs stops to move to.
     const qint64 stop = std::max<qint64>(8 * m_surface->averageCharWidth(), 1);
+    // The first stop at least 2 dots on: a tab always leaves a gap, so text
+    // that ends on a stop or 1 dot before it is not run into the column.
     m_x = m_x + stop - ((m_x + stop + 1) % stop) + 1;
     if (m_x > m_width)
         endLine();
@@ -148,6 +166,10 @@ void PrinterTextDevice::endLine()
     m_x = 0;
     const qint64 advance = m_lineHeight != 0 ? m_lineHeight : m_surface->cellHeight();
     m_y += advance;
+    // The line that starts here must fit above the bottom edge, and its
+    // height is not known yet: after an empty line it may hold text and be 2
+    // dots taller than this advance. Asking for two advances of room covers
+    // that and leaves a line's height free at the foot of every page.
     if (m_y > m_height - 2 * advance)
         newPage();
     m_lineHeight = 0;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <vector>
 
 namespace viewer {
 
@@ -55,6 +56,9 @@ private:
     qint64 m_height = 0;
     // Height of the current line, 0 until a run has been placed on it.
     qint64 m_lineHeight = 0;
+    // Widths of the run being placed, summed: entry i is the width of its
+    // first i characters.
+    std::vector<qint64> m_runWidths;
 };
 
 } // namespace viewer
