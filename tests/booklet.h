@@ -3,6 +3,8 @@
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
 #include "vcl/tapplication.h"
+#include "vcl/tbitbtn.h"
+#include "vcl/tfinddialog.h"
 #include "vcl/tmemo.h"
 #include "vcl/ttabbednotebook.h"
 #include "viewer/search.h"
@@ -11,6 +13,9 @@
 #include "viewer/unit2.h"
 #include "viewer/unit3.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 // A title by its program's name: "orvane" or "kestrin".
@@ -57,4 +62,37 @@ struct Booklet {
     {
         QTest::mouseClick(notebook(), Qt::LeftButton, {}, notebook()->tabRect(index).center());
     }
+    // The Find dialog as Search opens it; null when it did not open.
+    vcl::TFindDialog *openFind() const
+    {
+        dlg()->SearchBtn->click();
+        vcl::TFindDialog *fd = dlg()->FindDialog1;
+        return QTest::qWaitFor([fd] { return fd->isOpen(); }) ? fd : nullptr;
+    }
+    // The reader's search: Search pressed, `text` put in the find box and
+    // Find Next clicked. False when the dialog did not open. A message box
+    // the search brings up runs its own loop inside the click, so a step for
+    // it is armed (WhenModal) before the call.
+    [[nodiscard]] bool search(const QString &text) const
+    {
+        vcl::TFindDialog *fd = openFind();
+        if (!fd)
+            return false;
+        fd->findEdit()->setText(text);
+        QTest::mouseClick(fd->findNextButton(), Qt::LeftButton);
+        return true;
+    }
+};
+
+// The base of every suite that runs a title's forms. After each test no
+// window may be left over, as a leftover one would take the input meant for
+// the next test's windows. A suite with a cleanup() of its own calls
+// verifyNoWindowLeft() from it.
+class BookletSuite : public QObject {
+    Q_OBJECT
+protected:
+    static void verifyNoWindowLeft() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+private slots:
+    void cleanup() { verifyNoWindowLeft(); }
 };

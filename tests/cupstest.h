@@ -143,6 +143,8 @@ inline bool waitForJob(int id)
             return true;
         if (j.found && (j.state == IPP_JSTATE_CANCELED || j.state == IPP_JSTATE_ABORTED))
             return false;
+        // Polled every 10 ms for at most 30 s; a test job takes well under a
+        // second.
         QTest::qWait(10);
     }
     return false;

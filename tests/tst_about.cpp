@@ -46,7 +46,7 @@ struct LabelRow {
 
 } // namespace
 
-class TestAbout : public QObject {
+class TestAbout : public BookletSuite {
     Q_OBJECT
 private slots:
     void contentAndPlaces_data();
@@ -150,6 +150,8 @@ void TestAbout::enterClosesEscDoesNot()
     withAboutBox(b, [&](viewer::TAboutBox *a) {
         QTRY_VERIFY(a->OKButton->hasFocus());
         QTest::keyClick(a->OKButton, Qt::Key_Escape);
+        // A close would come from a queued call at the next event processing;
+        // 20 ms of events lets one run.
         QTest::qWait(20);
         QCOMPARE(a->modalResult(), int(vcl::mrNone));
         // Enter from the panel too: OK is the default button.
@@ -215,9 +217,8 @@ void TestAbout::theBookletAndTheFindDialogIgnoreInputMeanwhile()
 {
     Booklet b(orvane::title());
     QVERIFY(b.open());
-    b.dlg()->SearchBtn->click();
-    vcl::TFindDialog *fd = b.dlg()->FindDialog1;
-    QTRY_VERIFY(fd->isOpen());
+    vcl::TFindDialog *fd = b.openFind();
+    QVERIFY(fd);
     fd->findEdit()->setText(QStringLiteral("abc"));
     b.dlg()->activateWindow();
     QTRY_VERIFY(b.dlg()->isActiveWindow());
@@ -229,6 +230,8 @@ void TestAbout::theBookletAndTheFindDialogIgnoreInputMeanwhile()
         QTest::keyClick(fd->dialog()->windowHandle(), Qt::Key_X);
         QTest::mouseClick(fd->dialog()->windowHandle(), Qt::LeftButton, {},
                           fd->findNextButton()->mapTo(fd->dialog(), fd->findNextButton()->rect().center()));
+        // Alt+E would click Exit 100 ms later (Qt's animated click for a
+        // mnemonic); 200 ms leaves it time to show.
         QTest::qWait(200);
         QCOMPARE(b.notebook()->pageIndex(), 0);
         QCOMPARE(b.dlg()->modalResult(), int(vcl::mrNone));

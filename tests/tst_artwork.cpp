@@ -49,7 +49,7 @@ Dib dibAt(const QByteArray &b, int at)
 
 } // namespace
 
-class TestArtwork : public QObject {
+class TestArtwork : public BookletSuite {
     Q_OBJECT
 private slots:
     void bitmapFormats_data();

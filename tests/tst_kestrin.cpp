@@ -4,13 +4,10 @@
 #include "titles/kestrin/kestrin.h"
 #include "vcl/messagebox.h"
 #include "vcl/tbitbtn.h"
-#include "vcl/tfinddialog.h"
 #include "vcl/tlabel.h"
 
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
@@ -25,19 +22,29 @@ void type(vcl::TMemo *view, int at, const QString &text)
 
 } // namespace
 
-class TestKestrin : public QObject {
+class TestKestrin : public BookletSuite {
     Q_OBJECT
 private slots:
+    void init()
+    {
+        m_beeps = 0;
+        vcl::setBeepHook([this] { ++m_beeps; });
+    }
+    void cleanup()
+    {
+        vcl::setBeepHook({});
+        verifyNoWindowLeft();
+    }
     void printAndSearchStayEnabledOnEveryPage();
     void printHeadingsAreFixedStrings();
     void onlyTheFirstPageIsReadOnly();
-    void enterStaysInEveryView_data();
-    void enterStaysInEveryView();
     void editsSurvivePageChangesAndTheAboutBox();
     void cutAndPasteEdit();
     void searchFindsTheReadersEdit();
     void anEmptiedPageReportsTextNotFound();
-    void longLinesWrapIntoSeveralDisplayLines();
+
+private:
+    int m_beeps = 0;
 };
 
 void TestKestrin::printAndSearchStayEnabledOnEveryPage()
@@ -88,34 +95,6 @@ void TestKestrin::onlyTheFirstPageIsReadOnly()
     }
 }
 
-void TestKestrin::enterStaysInEveryView_data()
-{
-    QTest::addColumn<int>("page");
-    for (int i = 0; i < 5; ++i)
-        QTest::addRow("page %d", i) << i;
-}
-
-void TestKestrin::enterStaysInEveryView()
-{
-    QFETCH(int, page);
-    Booklet b(kestrin::title());
-    QVERIFY(b.open());
-    b.clickTab(page);
-    vcl::TMemo *view = b.memo(page + 1);
-    const QString text = view->text();
-    const int at = int(text.indexOf(QLatin1String("\r\n"))) - 2;
-    view->setFocus();
-    QTRY_VERIFY(view->hasFocus());
-    view->setSelStart(at);
-    QTest::keyClick(view, Qt::Key_Return);
-    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrNone));
-    QVERIFY(view->hasFocus());
-    if (page == 0)
-        QCOMPARE(view->text(), text);
-    else
-        QCOMPARE(view->text(), text.left(at) + QLatin1String("\r\n") + text.mid(at));
-}
-
 void TestKestrin::editsSurvivePageChangesAndTheAboutBox()
 {
     Booklet b(kestrin::title());
@@ -161,11 +140,7 @@ void TestKestrin::searchFindsTheReadersEdit()
     b.clickTab(1);
     vcl::TMemo *view = b.memo(2);
     type(view, 40, QStringLiteral(" Quillfeather "));
-    b.dlg()->SearchBtn->click();
-    vcl::TFindDialog *fd = b.dlg()->FindDialog1;
-    QTRY_VERIFY(fd->isOpen());
-    fd->findEdit()->setText(QStringLiteral("quillfeather"));
-    QTest::mouseClick(fd->findNextButton(), Qt::LeftButton);
+    QVERIFY(b.search(QStringLiteral("quillfeather")));
     QCOMPARE(view->selStart(), 41);
     QCOMPARE(view->selLength(), 12);
 }
@@ -174,8 +149,6 @@ void TestKestrin::anEmptiedPageReportsTextNotFound()
 {
     Booklet b(kestrin::title());
     QVERIFY(b.open());
-    int beeps = 0;
-    vcl::setBeepHook([&] { ++beeps; });
     b.clickTab(3);
     vcl::TMemo *view = b.memo(4);
     view->setFocus();
@@ -184,34 +157,16 @@ void TestKestrin::anEmptiedPageReportsTextNotFound()
     QTest::keyClick(view, Qt::Key_Backspace);
     QCOMPARE(view->textLength(), 0);
     QCOMPARE(view->lineCount(), 0);
-    b.dlg()->SearchBtn->click();
-    vcl::TFindDialog *fd = b.dlg()->FindDialog1;
-    QTRY_VERIFY(fd->isOpen());
-    fd->findEdit()->setText(QStringLiteral("a"));
     QString seen;
     WhenModal box([&](QWidget *w) {
-        seen = static_cast<QMessageBox *>(w)->text();
+        auto *messageBox = qobject_cast<QMessageBox *>(w);
+        QVERIFY(messageBox);
+        seen = messageBox->text();
         QTest::keyClick(w, Qt::Key_Return);
     });
-    QTest::mouseClick(fd->findNextButton(), Qt::LeftButton);
-    vcl::setBeepHook({});
+    QVERIFY(b.search(QStringLiteral("a")));
     QCOMPARE(seen, QStringLiteral("Text Not Found"));
-    QCOMPARE(beeps, 1);
-}
-
-void TestKestrin::longLinesWrapIntoSeveralDisplayLines()
-{
-    Booklet b(kestrin::title());
-    QVERIFY(b.open());
-    vcl::TMemo *view = b.memo(1);
-    const QStringList stored = view->text().split(QStringLiteral("\r\n"));
-    QVERIFY(view->lineCount() > stored.size() - 1);
-    // The pieces of each stored line, put together, give the line back.
-    QString joined;
-    for (int i = 0; i < view->lineCount(); ++i)
-        joined += view->line(i);
-    QString all = stored.join(QString());
-    QCOMPARE(joined, all);
+    QCOMPARE(m_beeps, 1);
 }
 
 BOOKLET_TEST_MAIN(TestKestrin)

@@ -1,3 +1,8 @@
+// The layout-fidelity check: every form's rectangles, fonts, colours and
+// tab orders are restated here on purpose, apart from the form descriptions,
+// so that a change to a description or to how the forms are loaded and scaled
+// shows up as a difference from what the windows must look like.
+
 #include "booklet.h"
 #include "testmain.h"
 #include "titles/kestrin/kestrin.h"
@@ -23,7 +28,7 @@ void checkFont(QWidget *w, const QString &family, int pixels, bool bold, bool it
 
 } // namespace
 
-class TestLayout : public QObject {
+class TestLayout : public BookletSuite {
     Q_OBJECT
 private slots:
     void titleScreen_data();

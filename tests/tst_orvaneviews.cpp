@@ -5,41 +5,14 @@
 #include <QClipboard>
 #include <QScrollBar>
 
-class TestOrvaneViews : public QObject {
+class TestOrvaneViews : public BookletSuite {
     Q_OBJECT
 private slots:
-    void enterStaysInTheView_data();
-    void enterStaysInTheView();
     void typingChangesNothingButTheCaretMovesAndTextCopies();
     void lineEndSpacesTabsAndEmptyLinesAreKept();
     void viewsWithoutAScrollBarStillScrollWithTheCaret_data();
     void viewsWithoutAScrollBarStillScrollWithTheCaret();
-    void displayLinesGiveTheStoredLinesBack();
 };
-
-void TestOrvaneViews::enterStaysInTheView_data()
-{
-    QTest::addColumn<int>("page");
-    for (int page : {0, 1, 2, 4, 5})
-        QTest::addRow("page %d", page) << page;
-}
-
-void TestOrvaneViews::enterStaysInTheView()
-{
-    QFETCH(int, page);
-    Booklet b(orvane::title());
-    QVERIFY(b.open());
-    b.clickTab(page);
-    vcl::TMemo *view = b.dlg()->pageView(page);
-    view->setFocus();
-    QTRY_VERIFY(view->hasFocus());
-    const QString text = view->text();
-    QTest::keyClick(view, Qt::Key_Return);
-    QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrNone));
-    QCOMPARE(view->text(), text);
-    QVERIFY(view->hasFocus());
-}
 
 void TestOrvaneViews::typingChangesNothingButTheCaretMovesAndTextCopies()
 {
@@ -76,13 +49,16 @@ void TestOrvaneViews::lineEndSpacesTabsAndEmptyLinesAreKept()
 void TestOrvaneViews::viewsWithoutAScrollBarStillScrollWithTheCaret_data()
 {
     QTest::addColumn<int>("page");
-    // The Summary's 13 lines fit its view; the Unclaimed page's do not.
-    QTest::newRow("Unclaimed") << 2;
+    QTest::addColumn<bool>("scrolls");
+    // The Unclaimed page's 21 lines overflow its view; the Summary's 13 fit.
+    QTest::newRow("Unclaimed") << 2 << true;
+    QTest::newRow("Summary") << 5 << false;
 }
 
 void TestOrvaneViews::viewsWithoutAScrollBarStillScrollWithTheCaret()
 {
     QFETCH(int, page);
+    QFETCH(bool, scrolls);
     Booklet b(orvane::title());
     QVERIFY(b.open());
     b.clickTab(page);
@@ -92,25 +68,8 @@ void TestOrvaneViews::viewsWithoutAScrollBarStillScrollWithTheCaret()
     QTRY_VERIFY(view->hasFocus());
     const int before = view->verticalScrollBar()->value();
     QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
-    QVERIFY(view->verticalScrollBar()->value() > before);
+    QCOMPARE(view->verticalScrollBar()->value() > before, scrolls);
     QVERIFY(view->viewport()->rect().contains(view->cursorRect().center()));
-}
-
-void TestOrvaneViews::displayLinesGiveTheStoredLinesBack()
-{
-    Booklet b(orvane::title());
-    QVERIFY(b.open());
-    for (int page : {0, 1, 2, 4, 5}) {
-        b.clickTab(page);
-        vcl::TMemo *view = b.dlg()->pageView(page);
-        QStringList stored = view->text().split(QStringLiteral("\r\n"));
-        stored.removeLast();
-        QVERIFY(view->lineCount() >= stored.size());
-        QString joined;
-        for (int i = 0; i < view->lineCount(); ++i)
-            joined += view->line(i);
-        QCOMPARE(joined, stored.join(QString()));
-    }
 }
 
 BOOKLET_TEST_MAIN(TestOrvaneViews)

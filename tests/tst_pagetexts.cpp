@@ -68,7 +68,7 @@ QList<QStringList> entries(const QStringList &lines)
 
 } // namespace
 
-class TestPageTexts : public QObject {
+class TestPageTexts : public BookletSuite {
     Q_OBJECT
 private slots:
     void orvaneFigures_data();

@@ -52,7 +52,7 @@ QStringList displayLines(vcl::TMemo *view)
 
 } // namespace
 
-class TestPrinting : public QObject {
+class TestPrinting : public BookletSuite {
     Q_OBJECT
 private slots:
     void initTestCase();

@@ -29,18 +29,14 @@ Seen *g_seen = nullptr;
 // comes up is read and dismissed with Enter.
 void find(const Booklet &b, const QString &text)
 {
-    b.dlg()->SearchBtn->click();
-    vcl::TFindDialog *fd = b.dlg()->FindDialog1;
-    QTRY_VERIFY(fd->isOpen());
-    fd->findEdit()->setText(text);
     WhenModal modal([](QWidget *w) {
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
             g_seen->boxes << box->windowTitle() + QLatin1Char('|') + box->text();
             QTest::keyClick(box, Qt::Key_Return);
         }
     });
-    QTest::mouseClick(fd->findNextButton(), Qt::LeftButton);
-    QTRY_VERIFY(!fd->isOpen());
+    QVERIFY(b.search(text));
+    QTRY_VERIFY(!b.dlg()->FindDialog1->isOpen());
 }
 
 QList<int> matches(const QString &text, const QString &pattern)
@@ -54,7 +50,7 @@ QList<int> matches(const QString &text, const QString &pattern)
 
 } // namespace
 
-class TestSearch : public QObject {
+class TestSearch : public BookletSuite {
     Q_OBJECT
 private slots:
     void init()
@@ -63,7 +59,11 @@ private slots:
         g_seen = &m_seen;
         vcl::setBeepHook([this] { ++m_seen.beeps; });
     }
-    void cleanup() { vcl::setBeepHook({}); }
+    void cleanup()
+    {
+        vcl::setBeepHook({});
+        verifyNoWindowLeft();
+    }
     void findDialogOffersOnlyTheFindText();
     void searchWhileOpenRaisesTheSameDialog();
     void walksEveryMatchThenNotFoundThenStartsOver_data();
@@ -84,9 +84,8 @@ void TestSearch::findDialogOffersOnlyTheFindText()
 {
     Booklet b(orvane::title());
     QVERIFY(b.open());
-    b.dlg()->SearchBtn->click();
-    vcl::TFindDialog *fd = b.dlg()->FindDialog1;
-    QTRY_VERIFY(fd->isOpen());
+    vcl::TFindDialog *fd = b.openFind();
+    QVERIFY(fd);
     QCOMPARE(fd->dialog()->findChildren<QLineEdit *>().size(), 1);
     QCOMPARE(fd->dialog()->findChildren<QPushButton *>().size(), 2);
     QCOMPARE(fd->findEdit()->maxLength(), 254);
@@ -111,9 +110,8 @@ void TestSearch::searchWhileOpenRaisesTheSameDialog()
 {
     Booklet b(orvane::title());
     QVERIFY(b.open());
-    b.dlg()->SearchBtn->click();
-    vcl::TFindDialog *fd = b.dlg()->FindDialog1;
-    QTRY_VERIFY(fd->isOpen());
+    vcl::TFindDialog *fd = b.openFind();
+    QVERIFY(fd);
     QDialog *first = fd->dialog();
     first->move(first->pos() + QPoint(30, 20));
     const QPoint moved = first->pos();
@@ -223,10 +221,6 @@ void TestSearch::textNotFoundBox()
     bool bold = false, centred = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
-    b.dlg()->SearchBtn->click();
-    vcl::TFindDialog *fd = b.dlg()->FindDialog1;
-    QTRY_VERIFY(fd->isOpen());
-    fd->findEdit()->setText(QStringLiteral("zebra crossing"));
     WhenModal modal([&](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
         QVERIFY(box);
@@ -250,7 +244,7 @@ void TestSearch::textNotFoundBox()
         else
             box->close();
     });
-    QTest::mouseClick(fd->findNextButton(), Qt::LeftButton);
+    QVERIFY(b.search(QStringLiteral("zebra crossing")));
     QCOMPARE(caption, QStringLiteral("Information"));
     QCOMPARE(text, QStringLiteral("Text Not Found"));
     QCOMPARE(icon, QMessageBox::Information);
@@ -262,7 +256,7 @@ void TestSearch::textNotFoundBox()
     QCOMPARE(m_seen.beeps, 1);
     // Back to the top, and the dialog goes.
     QCOMPARE(b.memo(1)->selStart(), 0);
-    QTRY_VERIFY(!fd->isOpen());
+    QTRY_VERIFY(!b.dlg()->FindDialog1->isOpen());
 }
 
 void TestSearch::hyphenOnTheStatePageIsNotFound()
@@ -282,9 +276,8 @@ void TestSearch::aDialogLeftOpenOnTheMenuSearchesTheHiddenView()
 {
     Booklet b(orvane::title());
     QVERIFY(b.open());
-    b.dlg()->SearchBtn->click();
-    vcl::TFindDialog *fd = b.dlg()->FindDialog1;
-    QTRY_VERIFY(fd->isOpen());
+    vcl::TFindDialog *fd = b.openFind();
+    QVERIFY(fd);
     // The reader leaves the dialog open and goes to the menu page.
     b.dlg()->activateWindow();
     b.clickTab(3);
@@ -303,6 +296,8 @@ void TestSearch::aDialogLeftOpenOnTheMenuSearchesTheHiddenView()
     QCOMPARE(error, QStringLiteral("Orvane|Cannot focus a disabled or invisible window."));
     QCOMPARE(b.memo(4)->selLength(), 0);
     QCOMPARE(viewer::LastSearchText, QStringLiteral("customs"));
+    // The dialog would close from a queued call, which runs at the next
+    // event processing: 50 ms of events is ample for it to have gone.
     QTest::qWait(50);
     QVERIFY(fd->isOpen());
     QCOMPARE(m_seen.beeps, 0);

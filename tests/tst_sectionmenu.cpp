@@ -42,7 +42,7 @@ struct Menu {
 
 } // namespace
 
-class TestSectionMenu : public QObject {
+class TestSectionMenu : public BookletSuite {
     Q_OBJECT
 private slots:
     void theMenuHasItsSevenItemsAndNoSelection();

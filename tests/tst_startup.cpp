@@ -11,7 +11,7 @@
 
 Q_DECLARE_METATYPE(viewer::Title)
 
-class TestStartup : public QObject {
+class TestStartup : public BookletSuite {
     Q_OBJECT
 private slots:
     void formsAreCreatedInOrderAndTheTitleScreenShows_data();
