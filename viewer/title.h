@@ -23,9 +23,10 @@ class TTabbedNotebookDlg;
 //   (TImage), `ProductName`, `Version`, `Copyright` (TLabel), and optionally
 //   `Label1`, `Label2` (TLabel);
 // - booklet window: `TabbedNotebook1` (TTabbedNotebook), `ExitBtn`,
-//   `AboutBtn`, `PrintBtn`, `SearchBtn` (TBitBtn), and on its pages, in page
-//   order, one text view each, named `Memo1` for the first page to `MemoN`
-//   for the last.
+//   `AboutBtn`, `PrintBtn`, `SearchBtn` (TBitBtn).
+// The booklet window's pages hold, in page order, one text view (TMemo) each,
+// named `Memo1` on the first page to `MemoN` on the last: Search and Print
+// act on the current page's view, and do nothing on a page without one.
 // A description's On… settings may name the viewer's handlers (`Button1Click`
 // on the title screen; `AboutBtnClick`, `PrintBtnClick`, `SearchBtnClick` in
 // the booklet window) and the handlers the title itself declares in
