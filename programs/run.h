@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vcl/tapplication.h"
+#include "vcl/windowclass.h"
 #include "viewer/title.h"
 #include "viewer/titleforms.h"
 
@@ -9,5 +10,7 @@
 inline int runTitle(int argc, char **argv, const viewer::Title &title)
 {
     vcl::TApplication app(argc, argv);
+    app.setDesktopFileName(title.desktopId);
+    vcl::WindowClass windowClass(title.windowClass);
     return viewer::runTitle(app, title);
 }

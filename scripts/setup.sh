@@ -9,7 +9,7 @@ build=${BUILD_DIR:-$top/build}
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev qt6-image-formats-plugins libgl-dev
-  libcups2-dev cups cups-client cups-bsd cups-filters
+  libxcb1-dev libcups2-dev cups cups-client cups-bsd cups-filters
   poppler-utils fontconfig fonts-liberation fonts-dejavu-core clang-format
   xvfb openbox x11-utils
 )

@@ -3,6 +3,7 @@
 #include "vcl/exceptions.h"
 #include "vcl/messagebox.h"
 #include "vcl/palette.h"
+#include "vcl/platformchoice.h"
 #include "vcl/tform.h"
 
 namespace vcl {
@@ -13,7 +14,7 @@ namespace {
 int g_argc = 1;
 }
 
-TApplication::TApplication(int &, char **argv) : QApplication(g_argc, argv)
+TApplication::TApplication(int &, char **argv) : QApplication(g_argc, qtArguments(g_argc, argv[0]))
 {
     Application = this;
     setQuitOnLastWindowClosed(false);

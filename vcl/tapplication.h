@@ -16,7 +16,8 @@ class TForm;
 class TApplication : public QApplication {
     Q_OBJECT
 public:
-    // The programs take no arguments: only the program name reaches Qt.
+    // The programs take no arguments: only the program name reaches Qt, with
+    // the platform the programs prefer when the user has chosen none.
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 

@@ -11,8 +11,9 @@ namespace viewer {
 
 class TTabbedNotebookDlg;
 
-// What one title gives the viewer: its application title, its three form
-// descriptions, its own booklet-window handlers and how it prints a page.
+// What one title gives the viewer: its application title, how the desktop
+// knows its windows, its three form descriptions, its own booklet-window
+// handlers and how it prints a page.
 //
 // The forms must hold the controls the viewer looks up by name; a form that
 // lacks one stops the start-up with an error box naming the form and the
@@ -38,6 +39,10 @@ struct Title {
     static Title fromResources(const QString &applicationTitle, const QString &resourcePrefix);
 
     QString applicationTitle;
+    // The X11 window class of every window, named by the menu entry's
+    // StartupWMClass, and the menu entry's file name without ".desktop".
+    QString windowClass;
+    QString desktopId;
     QString titleScreenForm;
     QString aboutBoxForm;
     QString bookletForm;

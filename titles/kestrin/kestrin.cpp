@@ -21,6 +21,8 @@ viewer::Title title()
 {
     viewer::Title t =
         viewer::Title::fromResources(QStringLiteral("Kestrin Disk"), QStringLiteral(":/kestrin"));
+    t.windowClass = QStringLiteral("Kestrin");
+    t.desktopId = QStringLiteral("com.example.kestrin");
     t.printPage = [](vcl::TMemo &view, int page) {
         viewer::printPageWithHeading(view, printHeadings().value(page));
     };

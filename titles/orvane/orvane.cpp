@@ -8,6 +8,8 @@ namespace orvane {
 viewer::Title title()
 {
     viewer::Title t = viewer::Title::fromResources(QStringLiteral("Orvane"), QStringLiteral(":/orvane"));
+    t.windowClass = QStringLiteral("Orvane");
+    t.desktopId = QStringLiteral("com.example.orvane");
     t.declareHandlers = [](viewer::TTabbedNotebookDlg &dlg) { SectionMenu::attach(dlg); };
     t.printPage = [](vcl::TMemo &view, int) { viewer::printPageInCourierNew(view); };
     return t;
