@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
-
 #include <xcb/xcb.h>
 
 namespace vcl {
@@ -51,9 +50,9 @@ bool WindowClass::eventFilter(QObject *watched, QEvent *event)
 {
     // Qt writes its own class as it creates the native window; this comes
     // right after, still before the window is mapped.
-    if (event->type() == QEvent::PlatformSurface
-        && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
-               == QPlatformSurfaceEvent::SurfaceCreated) {
+    if (event->type() == QEvent::PlatformSurface &&
+        static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceCreated) {
         if (auto *window = qobject_cast<QWindow *>(watched)) {
             auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
             if (x11 && x11->connection()) {

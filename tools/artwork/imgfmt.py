@@ -83,3 +83,30 @@ def ico_bytes(indices, mask, palette):
     entry = struct.pack('<BBBBHHII', width, height, 16, 0, 1, 4,
                         len(body), 6 + 16)
     return icondir + entry + body
+
+
+def _png_chunk(kind, data):
+    import zlib
+    return (struct.pack('>I', len(data)) + kind + data
+            + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff))
+
+
+def png_bytes(indices, mask, palette):
+    """An 8-bit palette PNG: the palette's colours, then one see-through
+    entry for the pixels the mask marks (1 = see-through)."""
+    import zlib
+    height = len(indices)
+    width = len(indices[0])
+    clear = len(palette)
+    raw = bytearray()
+    for row, mrow in zip(indices, mask):
+        assert len(row) == width
+        raw.append(0)   # no filter
+        raw.extend(clear if m else i for i, m in zip(row, mrow))
+    ihdr = struct.pack('>IIBBBBB', width, height, 8, 3, 0, 0, 0)
+    plte = b''.join(struct.pack('BBB', *c) for c in palette) + b'\0\0\0'
+    trns = b'\xff' * len(palette) + b'\0'
+    return (b'\x89PNG\r\n\x1a\n' + _png_chunk(b'IHDR', ihdr)
+            + _png_chunk(b'PLTE', plte) + _png_chunk(b'tRNS', trns)
+            + _png_chunk(b'IDAT', zlib.compress(bytes(raw), 9))
+            + _png_chunk(b'IEND', b''))

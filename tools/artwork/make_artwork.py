@@ -48,6 +48,31 @@ def icons():
               imgfmt.ico_bytes(idx, mask, pixmaps.PALETTE))
 
 
+# The desktop's icon sizes: drawn at 16, 22 and 24 (no whole factor of the
+# 32 x 32 original reaches them), the original itself, and whole-factor
+# enlargements pixel for pixel: 48 of the 24 drawing, 64, 128 and 256 of the
+# original.
+ICON_SIZES = (
+    (16, '-16', 1), (22, '-22', 1), (24, '-24', 1), (32, '', 1),
+    (48, '-24', 2), (64, '', 2), (128, '', 4), (256, '', 8),
+)
+
+
+def enlarged(rows, factor):
+    return [[v for v in row for _ in range(factor)]
+            for row in rows for _ in range(factor)]
+
+
+def desktop_icons():
+    for title, name in (('orvane', 'coins'), ('kestrin', 'dish')):
+        for size, drawing, factor in ICON_SIZES:
+            idx, mask = pixmaps.icon(name + drawing)
+            idx, mask = enlarged(idx, factor), enlarged(mask, factor)
+            assert len(idx) == size and len(idx[0]) == size
+            write('packaging/%s/icons/%dx%d.png' % (title, size, size),
+                  imgfmt.png_bytes(idx, mask, pixmaps.PALETTE))
+
+
 def pictures():
     import pictures as pics
     for title, draw in (('orvane', 'money'), ('kestrin', 'eye')):
@@ -62,6 +87,7 @@ def main():
         glyphs()
     if 'icons' in which:
         icons()
+        desktop_icons()
     if 'pictures' in which:
         pictures()
 
