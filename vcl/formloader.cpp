@@ -10,9 +10,106 @@
 #include "vcl/tpanel.h"
 #include "vcl/ttabbednotebook.h"
 
+#include <QIODevice>
+#include <QRect>
+#include <QVariant>
+#include <QXmlStreamReader>
+
 namespace vcl {
 
 FormLoader::FormLoader(TForm *form) : m_form(form) {}
+
+QWidget *FormLoader::load(QIODevice *device)
+{
+    QXmlStreamReader xml(device);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("ui")) {
+        m_error = QStringLiteral("not a form description");
+        return nullptr;
+    }
+    bool haveRoot = false;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("widget") && !haveRoot) {
+            if (!readWidget(xml, nullptr))
+                return nullptr;
+            haveRoot = true;
+        } else {
+            xml.skipCurrentElement(); // the class name, resources, connections
+        }
+    }
+    if (xml.hasError()) {
+        m_error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        return nullptr;
+    }
+    if (!haveRoot) {
+        m_error = QStringLiteral("no form in the description");
+        return nullptr;
+    }
+    return m_form;
+}
+
+// A control: its properties first, then the controls it holds, in the order
+// the description gives them.
+bool FormLoader::readWidget(QXmlStreamReader &xml, QWidget *parent)
+{
+    const auto attributes = xml.attributes();
+    QWidget *w = createWidget(attributes.value(QLatin1String("class")).toString(), parent,
+                              attributes.value(QLatin1String("name")).toString());
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("property")) {
+            if (!readProperty(xml, w))
+                return false;
+        } else if (xml.name() == QLatin1String("widget")) {
+            if (!readWidget(xml, w))
+                return false;
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return !xml.hasError();
+}
+
+bool FormLoader::readProperty(QXmlStreamReader &xml, QWidget *widget)
+{
+    const QByteArray name = xml.attributes().value(QLatin1String("name")).toLatin1();
+    QVariant value;
+    while (xml.readNextStartElement()) {
+        const QStringView type = xml.name();
+        if (type == QLatin1String("string") || type == QLatin1String("cstring")) {
+            value = xml.readElementText();
+        } else if (type == QLatin1String("bool")) {
+            value = xml.readElementText() == QLatin1String("true");
+        } else if (type == QLatin1String("number")) {
+            value = xml.readElementText().toInt();
+        } else if (type == QLatin1String("rect")) {
+            QRect r;
+            while (xml.readNextStartElement()) {
+                const QStringView part = xml.name();
+                const int v = xml.readElementText().toInt();
+                if (part == QLatin1String("x"))
+                    r.moveLeft(v);
+                else if (part == QLatin1String("y"))
+                    r.moveTop(v);
+                else if (part == QLatin1String("width"))
+                    r.setWidth(v);
+                else if (part == QLatin1String("height"))
+                    r.setHeight(v);
+            }
+            value = r;
+        } else {
+            m_error = QStringLiteral("line %1: property %2 has a value of unknown type %3")
+                          .arg(xml.lineNumber())
+                          .arg(QString::fromLatin1(name), type.toString());
+            return false;
+        }
+    }
+    if (xml.hasError())
+        return false;
+    if (name == "geometry" && widget == m_form)
+        widget->resize(value.toRect().size()); // a window is placed when shown
+    else
+        widget->setProperty(name.constData(), value);
+    return true;
+}
 
 QWidget *FormLoader::createWidget(const QString &className, QWidget *parent, const QString &name)
 {

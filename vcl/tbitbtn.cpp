@@ -2,6 +2,7 @@
 
 #include "vcl/paint.h"
 #include "vcl/palette.h"
+#include "vcl/picture.h"
 
 #include <QBitmap>
 #include <QImage>
@@ -43,7 +44,7 @@ TBitBtn::TBitBtn(QWidget *parent) : TButton(parent) {}
 void TBitBtn::setGlyph(const QString &resourcePath)
 {
     m_glyphSource = resourcePath;
-    const QImage image(resourcePath);
+    const QImage image = readPicture(resourcePath);
     if (image.isNull()) {
         qWarning("Cannot read glyph %s", qPrintable(resourcePath));
         m_normal = m_greyed = QPixmap();

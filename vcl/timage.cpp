@@ -1,5 +1,7 @@
 #include "vcl/timage.h"
 
+#include "vcl/picture.h"
+
 #include <QPainter>
 
 namespace vcl {
@@ -12,7 +14,7 @@ TImage::TImage(QWidget *parent) : QWidget(parent), TControl(this)
 void TImage::setPicture(const QString &resourcePath)
 {
     m_source = resourcePath;
-    m_picture = QImage(resourcePath);
+    m_picture = readPicture(resourcePath);
     if (m_picture.isNull())
         qWarning("Cannot read picture %s", qPrintable(resourcePath));
     update();
