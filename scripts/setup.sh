@@ -13,6 +13,7 @@ packages=(
   poppler-utils fontconfig fonts-liberation fonts-dejavu-core clang-format
   xvfb openbox x11-utils xdotool
   file desktop-file-utils appstream lintian man-db
+  libbenchmark-dev libxtst-dev
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -25,7 +26,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+# The benchmarks are built with the rest (running them is bench/run.sh's).
+if [ ! -f "$build/build.ninja" ] || ! grep -q '^BOOKLETS_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DBOOKLETS_BENCH=ON
 fi
 cmake --build "$build" --parallel

@@ -1,0 +1,278 @@
+// What a reader waits for in the booklet window, with the real widgets
+// offscreen, each from the reader's event to the repaint done, beside the
+// nearest plain Qt operation on the same texts.
+
+#include "pagetexts.h"
+#include "titles/orvane/orvane.h"
+#include "titles/orvane/sectionmenu.h"
+#include "vcl/tapplication.h"
+#include "vcl/tbitbtn.h"
+#include "vcl/tbutton.h"
+#include "vcl/tfinddialog.h"
+#include "vcl/tlistbox.h"
+#include "vcl/tmemo.h"
+#include "vcl/ttabbednotebook.h"
+#include "viewer/titleforms.h"
+#include "viewer/unit2.h"
+#include "viewer/unit3.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A pattern found only near the end of the State page: the whole page is searched.
+const QString Pattern = QStringLiteral("wyoming");
+constexpr int StatePage = 1;
+
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+viewer::TTabbedNotebookDlg &booklet()
+{
+    static bool made = [] {
+        viewer::createTitleForms(*vcl::Application, orvane::title());
+        viewer::TabbedNotebookDlg->show();
+        settle();
+        return true;
+    }();
+    (void)made;
+    return *viewer::TabbedNotebookDlg;
+}
+
+// The same page texts in a QTabWidget of QPlainTextEdits.
+QTabWidget &plainTabs()
+{
+    static QTabWidget *tabs = [] {
+        auto *t = new QTabWidget;
+        t->resize(499, 379);
+        for (int page = 1; page <= 6; ++page) {
+            auto *view = new QPlainTextEdit;
+            view->setPlainText(pageText("orvane", page));
+            t->addTab(view, QStringLiteral("Page %1").arg(page));
+        }
+        t->show();
+        settle();
+        return t;
+    }();
+    return *tabs;
+}
+
+void pageSwitch_ours(benchmark::State &state)
+{
+    viewer::TTabbedNotebookDlg &dlg = booklet();
+    vcl::TTabbedNotebook *tabs = dlg.TabbedNotebook1;
+    int page = tabs->pageIndex();
+    for (auto _ : state) {
+        page = (page + 1) % int(tabs->pages().size());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        settle();
+    }
+}
+
+void pageSwitch_reference_QTabWidget(benchmark::State &state)
+{
+    QTabWidget &tabs = plainTabs();
+    int page = tabs.currentIndex();
+    for (auto _ : state) {
+        page = (page + 1) % tabs.count();
+        QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(page).center());
+        settle();
+    }
+}
+
+void findNext_ours(benchmark::State &state)
+{
+    viewer::TTabbedNotebookDlg &dlg = booklet();
+    dlg.TabbedNotebook1->setPageIndex(StatePage);
+    settle();
+    vcl::TMemo *view = dlg.pageView(StatePage);
+    vcl::TFindDialog *find = dlg.FindDialog1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        view->setSelStart(0);
+        dlg.SearchBtn->click();
+        find->findEdit()->setText(Pattern);
+        settle();
+        state.ResumeTiming();
+        QTest::mouseClick(find->findNextButton(), Qt::LeftButton);
+        settle();
+    }
+}
+
+void findNext_reference_QPlainTextEdit(benchmark::State &state)
+{
+    QTabWidget &tabs = plainTabs();
+    tabs.setCurrentIndex(StatePage);
+    auto *view = static_cast<QPlainTextEdit *>(tabs.currentWidget());
+    settle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        view->moveCursor(QTextCursor::Start);
+        settle();
+        state.ResumeTiming();
+        view->find(Pattern);
+        settle();
+    }
+}
+
+void sectionJump_ours(benchmark::State &state)
+{
+    viewer::TTabbedNotebookDlg &dlg = booklet();
+    dlg.TabbedNotebook1->setPageIndex(orvane::SectionMenu::kMenuPage);
+    settle();
+    auto *list = dlg.findChild<vcl::TListBox *>(QStringLiteral("ListBox1"));
+    auto *back = dlg.findChild<vcl::TButton *>(QStringLiteral("Button1"));
+    const int last = list->count() - 1;
+    for (auto _ : state) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(last)).center());
+        settle();
+        state.PauseTiming();
+        back->click();
+        list->setItemIndex(-1);
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+void sectionJump_reference_hideListShowViewFind(benchmark::State &state)
+{
+    QWidget page;
+    page.resize(499, 379);
+    auto *list = new QListWidget(&page);
+    list->setGeometry(40, 88, 401, 177);
+    list->addItems(orvane::SectionMenu::sectionHeadings());
+    auto *view = new QPlainTextEdit(&page);
+    view->setGeometry(40, 88, 401, 177);
+    view->setPlainText(pageText("orvane", 4));
+    view->hide();
+    page.show();
+    settle();
+    const QString heading = orvane::SectionMenu::sectionHeadings().last();
+    for (auto _ : state) {
+        list->hide();
+        view->show();
+        view->moveCursor(QTextCursor::Start);
+        view->find(heading);
+        settle();
+        state.PauseTiming();
+        view->hide();
+        list->show();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+// Opens a modal window by `open`, and once it is up repaints it and closes it
+// by `close`; records how long each half took.
+template <typename Open, typename Close>
+void modalRoundTrip(QWidget *window, Open open, Close close, double &opened, double &closed)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(0, window, [&] {
+        window->repaint();
+        opened = double(clock.nsecsElapsed()) / 1e9;
+        clock.restart();
+        close();
+    });
+    open();
+    settle();
+    closed = double(clock.nsecsElapsed()) / 1e9;
+}
+
+void about(benchmark::State &state, bool reportOpen)
+{
+    viewer::TTabbedNotebookDlg &dlg = booklet();
+    viewer::TAboutBox *box = viewer::AboutBox;
+    for (auto _ : state) {
+        double opened = 0, closed = 0;
+        modalRoundTrip(
+            box, [&] { dlg.AboutBtn->click(); }, [&] { box->OKButton->click(); }, opened, closed);
+        state.SetIterationTime(reportOpen ? opened : closed);
+    }
+}
+
+void aboutOpen_ours(benchmark::State &state)
+{
+    about(state, true);
+}
+void aboutClose_ours(benchmark::State &state)
+{
+    about(state, false);
+}
+
+QDialog &plainDialog()
+{
+    static QDialog *box = [] {
+        auto *d = new QDialog;
+        d->resize(298, 253);
+        auto *layout = new QVBoxLayout(d);
+        for (const char *text : {"Product", "Version 1.0", "Copyright"})
+            layout->addWidget(new QLabel(QString::fromLatin1(text)));
+        auto *ok = new QPushButton(QStringLiteral("OK"));
+        QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
+        layout->addWidget(ok);
+        return d;
+    }();
+    return *box;
+}
+
+void plainAbout(benchmark::State &state, bool reportOpen)
+{
+    QDialog &box = plainDialog();
+    QPushButton *ok = box.findChild<QPushButton *>();
+    for (auto _ : state) {
+        double opened = 0, closed = 0;
+        modalRoundTrip(
+            &box, [&] { box.exec(); }, [&] { ok->click(); }, opened, closed);
+        state.SetIterationTime(reportOpen ? opened : closed);
+    }
+}
+
+void aboutOpen_reference_QDialog(benchmark::State &state)
+{
+    plainAbout(state, true);
+}
+void aboutClose_reference_QDialog(benchmark::State &state)
+{
+    plainAbout(state, false);
+}
+
+} // namespace
+
+BENCHMARK(pageSwitch_ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(pageSwitch_reference_QTabWidget)->Unit(benchmark::kMillisecond);
+BENCHMARK(findNext_ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(findNext_reference_QPlainTextEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(sectionJump_ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(sectionJump_reference_hideListShowViewFind)->Unit(benchmark::kMillisecond);
+BENCHMARK(aboutOpen_ours)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(aboutOpen_reference_QDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(aboutClose_ours)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(aboutClose_reference_QDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    vcl::TApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    vcl::Application->destroyForms();
+    return 0;
+}

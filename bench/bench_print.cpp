@@ -1,0 +1,223 @@
+// Printing as a reader waits for it: the real text view of a booklet window
+// read line by line into the real printer canvas over a PDF printer. Each
+// case runs beside a reference on the same page: Qt's own QTextDocument::print
+// of the same text, or a one-pass line breaker drawing on the same canvas.
+
+#include "pagetexts.h"
+#include "pdfhost.h"
+#include "titles/kestrin/kestrin.h"
+#include "titles/orvane/orvane.h"
+#include "vcl/tapplication.h"
+#include "vcl/tmemo.h"
+#include "viewer/pagelayout.h"
+#include "viewer/titleforms.h"
+#include "viewer/unit3.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString Sink = QStringLiteral("/dev/null");
+
+struct ViewLines final : viewer::LineSource {
+    explicit ViewLines(vcl::TMemo &view) : view(view) {}
+    int lineCount() override { return view.lineCount(); }
+    QString line(int i) override { return view.line(i); }
+    vcl::TMemo &view;
+};
+
+// One title's booklet window on screen, its page views loaded as shipped.
+struct Window {
+    explicit Window(const viewer::Title &title)
+    {
+        vcl::Application->destroyForms();
+        viewer::createTitleForms(*vcl::Application, title);
+        viewer::TabbedNotebookDlg->show();
+        QCoreApplication::processEvents();
+    }
+    vcl::TMemo &memo(int n)
+    {
+        auto *m = viewer::TabbedNotebookDlg->findChild<vcl::TMemo *>(QStringLiteral("Memo%1").arg(n));
+        return *m;
+    }
+};
+
+Window &window(const char *name)
+{
+    static std::unique_ptr<Window> current;
+    static QString shown;
+    if (!current || shown != QLatin1String(name)) {
+        current.reset();
+        current = std::make_unique<Window>(QLatin1String(name) == QLatin1String("orvane") ? orvane::title()
+                                                                                          : kestrin::title());
+        shown = QLatin1String(name);
+    }
+    return *current;
+}
+
+// The State page of title A, repeated `times` over in its own view.
+vcl::TMemo &statePage(int times)
+{
+    vcl::TMemo &view = window("orvane").memo(2);
+    static int loaded = 1;
+    if (loaded != times) {
+        view.setText(pageText("orvane", 2).repeated(times));
+        loaded = times;
+    }
+    return view;
+}
+
+void printOurs(vcl::TMemo &view, qreal widthMm, int points = 10)
+{
+    PdfHost host(Sink, widthMm);
+    ViewLines lines(view);
+    viewer::printPlainPage(host, lines,
+                           [&] { host.canvas().setFont(QStringLiteral("Courier New"), points); });
+}
+
+// The least a printer layout can do on the same canvas: each line read from
+// the view, its characters measured once, broken where the next one would
+// pass the right edge, drawn part by part one below the other.
+void printOnePass(vcl::TMemo &view, qreal widthMm, int points = 10)
+{
+    PdfHost host(Sink, widthMm);
+    host.beginDoc();
+    host.canvas().setFont(QStringLiteral("Courier New"), points);
+    vcl::DrawingSurface &s = host.surface();
+    const qint64 width = host.pageWidth();
+    const qint64 height = host.pageHeight();
+    const qint64 advance = s.cellHeight() + 2;
+    qint64 y = 0;
+    std::vector<qint64> widths;
+    auto draw = [&](QStringView part) {
+        s.textOut(0, y, part);
+        y += advance;
+        if (y > height - 2 * advance) {
+            s.newPage();
+            y = 0;
+        }
+    };
+    const int count = view.lineCount();
+    for (int i = 0; i < count; ++i) {
+        const QString line = view.line(i);
+        widths.resize(std::size_t(line.size()));
+        s.charWidths(line, widths);
+        qsizetype start = 0;
+        qint64 x = 0;
+        for (qsizetype c = 0; c < line.size(); ++c) {
+            if (c > start && x + widths[std::size_t(c)] > width) {
+                draw(QStringView(line).sliced(start, c - start));
+                start = c;
+                x = 0;
+            }
+            x += widths[std::size_t(c)];
+        }
+        draw(QStringView(line).sliced(start));
+    }
+    host.endDoc();
+}
+
+void printTextDocument(vcl::TMemo &view, qreal widthMm)
+{
+    PdfHost host(Sink, widthMm);
+    QTextDocument doc;
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPointSize(10);
+    doc.setDefaultFont(font);
+    doc.setPlainText(view.toPlainText());
+    doc.print(&host.printer());
+}
+
+// A line of 255 characters each wider than the page.
+vcl::TMemo &overWideLine()
+{
+    static vcl::TMemo *view = [] {
+        auto *m = new vcl::TMemo;
+        m->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m->setText(QString(255, QLatin1Char('W')) + QStringLiteral("\r\n"));
+        return m;
+    }();
+    return *view;
+}
+
+constexpr qreal A4 = 210;
+constexpr qreal Narrow = 40;
+// Narrower than one character of "Courier New" at 10 points (2.1 mm).
+constexpr qreal Sliver = 2;
+
+void page_orvane_state_ours(benchmark::State &state)
+{
+    vcl::TMemo &view = statePage(int(state.range(0)));
+    for (auto _ : state)
+        printOurs(view, A4);
+}
+void page_orvane_state_textdocument(benchmark::State &state)
+{
+    vcl::TMemo &view = statePage(int(state.range(0)));
+    for (auto _ : state)
+        printTextDocument(view, A4);
+}
+
+void page_kestrin_largest_ours(benchmark::State &state)
+{
+    vcl::TMemo &view = window("kestrin").memo(5);
+    for (auto _ : state) {
+        PdfHost host(Sink);
+        ViewLines lines(view);
+        viewer::printHeadedPage(host, lines, u"Genealogical Experts");
+    }
+}
+void page_kestrin_largest_textdocument(benchmark::State &state)
+{
+    vcl::TMemo &view = window("kestrin").memo(5);
+    for (auto _ : state)
+        printTextDocument(view, A4);
+}
+
+void narrow_state_ours(benchmark::State &state)
+{
+    vcl::TMemo &view = statePage(1);
+    for (auto _ : state)
+        printOurs(view, Narrow);
+}
+void narrow_state_onepass(benchmark::State &state)
+{
+    vcl::TMemo &view = statePage(1);
+    for (auto _ : state)
+        printOnePass(view, Narrow);
+}
+
+void overwide_ours(benchmark::State &state)
+{
+    for (auto _ : state)
+        printOurs(overWideLine(), Sliver);
+}
+void overwide_onepass(benchmark::State &state)
+{
+    for (auto _ : state)
+        printOnePass(overWideLine(), Sliver);
+}
+
+} // namespace
+
+BENCHMARK(page_orvane_state_ours)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(page_orvane_state_textdocument)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(page_kestrin_largest_ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(page_kestrin_largest_textdocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(narrow_state_ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(narrow_state_onepass)->Unit(benchmark::kMillisecond);
+BENCHMARK(overwide_ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(overwide_onepass)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    vcl::TApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    vcl::Application->destroyForms();
+    return 0;
+}
