@@ -34,8 +34,8 @@ unsigned word(const uint8_t *p)
     return unsigned(p[0]) | unsigned(p[1]) << 8;
 }
 
-// The fit test measures a run once per character it drops; a table keeps
-// that quick enough for many runs a second.
+// Every character of a run is measured; a table keeps that quick enough for
+// many runs a second.
 class FuzzPrinter : public fake::FakePrinter {
 public:
     qint64 table[8] = {};
