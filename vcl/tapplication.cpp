@@ -1,5 +1,6 @@
 #include "vcl/tapplication.h"
 
+#include "vcl/accessiblefactory.h"
 #include "vcl/exceptions.h"
 #include "vcl/messagebox.h"
 #include "vcl/palette.h"
@@ -19,6 +20,7 @@ TApplication::TApplication(int &, char **argv) : QApplication(g_argc, qtArgument
     Application = this;
     setQuitOnLastWindowClosed(false);
     installClassicLook();
+    installAccessibility();
 }
 
 TApplication::~TApplication()

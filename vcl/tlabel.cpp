@@ -1,5 +1,6 @@
 #include "vcl/tlabel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace vcl {
@@ -25,6 +26,10 @@ void TLabel::setCaption(const QString &caption)
 {
     m_caption = caption;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TLabel::readProperties(const PropertyReader &props)
@@ -32,6 +37,19 @@ void TLabel::readProperties(const PropertyReader &props)
     TControl::readProperties(props);
     m_caption = props.string("Caption");
     m_alignment = alignmentFromName(props.string("Alignment"), Qt::AlignLeft);
+}
+
+TLabel *labelFor(const QWidget *control)
+{
+    if (!control || !control->parentWidget())
+        return nullptr;
+    const QList<TLabel *> labels =
+        control->parentWidget()->findChildren<TLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    for (TLabel *label : labels) {
+        if (label->focusControl() == control)
+            return label;
+    }
+    return nullptr;
 }
 
 void TLabel::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #include "vcl/ttabbednotebook.h"
 
+#include "vcl/accessiblenotebook.h"
 #include "vcl/paint.h"
 #include "vcl/palette.h"
 
@@ -136,6 +137,7 @@ void TTabbedNotebook::setPageIndex(int index)
         oldPage->setEnabled(false);
     }
     update();
+    notifyPageChange(this, oldPage, newPage);
 }
 
 void TTabbedNotebook::mousePressEvent(QMouseEvent *event)
@@ -182,6 +184,7 @@ void TTabbedNotebook::keyPressEvent(QKeyEvent *event)
 void TTabbedNotebook::focusInEvent(QFocusEvent *)
 {
     update();
+    notifyTabFocus(this);
 }
 
 void TTabbedNotebook::focusOutEvent(QFocusEvent *)

@@ -2,6 +2,7 @@
 
 #include "vcl/tbitbtn.h"
 #include "vcl/tfinddialog.h"
+#include "vcl/tlabel.h"
 #include "vcl/tmemo.h"
 #include "vcl/tprintdialog.h"
 #include "vcl/ttabbednotebook.h"
@@ -21,6 +22,14 @@ TTabbedNotebookDlg::TTabbedNotebookDlg(const Title &title) : m_title(title)
     AboutBtn = control<vcl::TBitBtn>(QStringLiteral("AboutBtn"));
     PrintBtn = control<vcl::TBitBtn>(QStringLiteral("PrintBtn"));
     SearchBtn = control<vcl::TBitBtn>(QStringLiteral("SearchBtn"));
+    // Each page's heading names its text view for a screen reader.
+    const QList<vcl::TTabPage *> pages = TabbedNotebook1->pages();
+    for (int i = 0; i < pages.size(); ++i) {
+        const QList<vcl::TLabel *> headings =
+            pages[i]->findChildren<vcl::TLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        if (headings.size() == 1)
+            headings.front()->setFocusControl(pageView(i));
+    }
     FindDialog1 = new vcl::TFindDialog(this);
     FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
     FindDialog1->OnFind = [this](QObject *s) { FindDialog1Find(s); };

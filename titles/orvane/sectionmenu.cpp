@@ -29,6 +29,10 @@ SectionMenu::SectionMenu(viewer::TTabbedNotebookDlg &dlg)
       Panel3(dlg.control<vcl::TPanel>(QStringLiteral("Panel3"))),
       Panel4(dlg.control<vcl::TPanel>(QStringLiteral("Panel4")))
 {
+    // A screen reader meets the list as the menu its frame shows, with the
+    // instruction under it.
+    ListBox1->setAccessibleName(dlg.control<vcl::TPanel>(QStringLiteral("Panel1"))->caption());
+    ListBox1->setAccessibleDescription(Panel3->caption());
 }
 
 SectionMenu *SectionMenu::attach(viewer::TTabbedNotebookDlg &dlg)

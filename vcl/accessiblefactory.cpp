@@ -1,0 +1,78 @@
+#include "vcl/accessiblefactory.h"
+
+#include "vcl/accessibleimage.h"
+#include "vcl/accessiblelabel.h"
+#include "vcl/accessiblememo.h"
+#include "vcl/accessiblenotebook.h"
+#include "vcl/tform.h"
+#include "vcl/timage.h"
+#include "vcl/tlabel.h"
+#include "vcl/tmemo.h"
+#include "vcl/tpanel.h"
+#include "vcl/ttabbednotebook.h"
+
+#include <QAccessibleWidget>
+
+namespace vcl {
+
+namespace {
+
+// A window: the About box and other dialog-framed forms are dialogs, the rest
+// frames; Qt names both by their caption.
+QAccessibleInterface *formInterface(TForm *form)
+{
+    const bool dialog = form->windowType() == Qt::Dialog;
+    return new QAccessibleWidget(form, dialog ? QAccessible::Dialog : QAccessible::Window);
+}
+
+// Qt asks for each class of an object from the most derived one up; every
+// control answers to its own class name, so the forms' subclasses and Qt's
+// own widgets fall through to their bases.
+QAccessibleInterface *controlInterface(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("vcl::TForm"))
+        return formInterface(static_cast<TForm *>(object));
+    if (className == QLatin1String("vcl::TTabbedNotebook"))
+        return new AccessibleNotebook(static_cast<TTabbedNotebook *>(object));
+    if (className == QLatin1String("vcl::TTabPage"))
+        return new AccessiblePageTab(static_cast<TTabPage *>(object));
+    if (className == QLatin1String("vcl::TLabel"))
+        return new AccessibleLabel(static_cast<TLabel *>(object));
+    if (className == QLatin1String("vcl::TPanel"))
+        return new AccessiblePanel(static_cast<TPanel *>(object));
+    if (className == QLatin1String("vcl::TImage"))
+        return new AccessibleImage(static_cast<TImage *>(object));
+    if (className == QLatin1String("vcl::TMemo"))
+        return new AccessibleMemo(static_cast<TMemo *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(controlInterface);
+}
+
+QString spokenCaption(const QString &caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&'))
+                out += caption[++i];
+            continue;
+        }
+        out += caption[i];
+    }
+    return out.trimmed();
+}
+
+} // namespace vcl
