@@ -25,6 +25,19 @@ QAccessibleInterface *formInterface(TForm *form)
     return new QAccessibleWidget(form, dialog ? QAccessible::Dialog : QAccessible::Window);
 }
 
+// The row of buttons in a message box: Qt lets it say it has the focus when its
+// default button has it, so two objects would claim the focus at once.
+class AccessibleButtonRow : public QAccessibleWidget {
+public:
+    explicit AccessibleButtonRow(QWidget *row) : QAccessibleWidget(row, QAccessible::Grouping) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = false;
+        return s;
+    }
+};
+
 // Qt asks for each class of an object from the most derived one up; every
 // control answers to its own class name, so the forms' subclasses and Qt's
 // own widgets fall through to their bases.
@@ -46,6 +59,8 @@ QAccessibleInterface *controlInterface(const QString &className, QObject *object
         return new AccessibleImage(static_cast<TImage *>(object));
     if (className == QLatin1String("vcl::TMemo"))
         return new AccessibleMemo(static_cast<TMemo *>(object));
+    if (className == QLatin1String("QDialogButtonBox"))
+        return new AccessibleButtonRow(static_cast<QWidget *>(object));
     return nullptr;
 }
 

@@ -1,0 +1,514 @@
+#include "accessibletree.h"
+#include "booklet.h"
+#include "modal.h"
+#include "testmain.h"
+#include "vcl/exceptions.h"
+#include "vcl/messagebox.h"
+#include "vcl/tapplication.h"
+#include "vcl/tbitbtn.h"
+#include "vcl/tbutton.h"
+#include "vcl/tfinddialog.h"
+#include "vcl/timage.h"
+#include "vcl/tlabel.h"
+#include "vcl/tlistbox.h"
+#include "vcl/tpanel.h"
+
+#include <QAccessibleTextInterface>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace {
+
+using Role = QAccessible::Role;
+
+QString nameOf(QObject *object)
+{
+    QAccessibleInterface *i = accessible(object);
+    return i ? i->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+Role roleOf(QObject *object)
+{
+    QAccessibleInterface *i = accessible(object);
+    return i ? i->role() : QAccessible::NoRole;
+}
+
+// The one object that says it has the focus must be the one that has it: the
+// focused widget, or the current page tab while the page control has it.
+QObject *expectedFocus()
+{
+    QWidget *w = QApplication::focusWidget();
+    if (auto *nb = qobject_cast<vcl::TTabbedNotebook *>(w))
+        return nb->currentPage();
+    return w;
+}
+
+bool exactlyOneFocused(QString *why)
+{
+    const QList<QAccessibleInterface *> focused = focusedObjects();
+    QStringList names;
+    for (QAccessibleInterface *i : focused)
+        names << QStringLiteral("%1 '%2'").arg(i->object() ? i->object()->objectName() : QStringLiteral("?"),
+                                               i->text(QAccessible::Name));
+    *why = QStringLiteral("focused: [%1], keyboard focus on %2")
+               .arg(names.join(QStringLiteral(", ")), QApplication::focusWidget()
+                                                          ? QApplication::focusWidget()->objectName()
+                                                          : QStringLiteral("-"));
+    return focused.size() == 1 && focused.front()->object() == expectedFocus();
+}
+
+#define VERIFY_ONE_FOCUSED()                                                                                 \
+    do {                                                                                                     \
+        QString why;                                                                                         \
+        QTRY_VERIFY2(exactlyOneFocused(&why), qPrintable(why));                                              \
+    } while (false)
+
+QString attributesOf(QObject *view)
+{
+    int start = 0, end = 0;
+    return accessible(view)->textInterface()->attributes(0, &start, &end);
+}
+
+void titles()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("orvane") << "orvane";
+    QTest::newRow("kestrin") << "kestrin";
+}
+
+// Opens the About box and runs `inside` while it is up; closes it with OK.
+void withAboutBox(const Booklet &b, const std::function<void()> &inside)
+{
+    bool ran = false;
+    WhenModal modal([&](QWidget *) {
+        ran = true;
+        inside();
+        if (viewer::AboutBox->isVisible())
+            viewer::AboutBox->OKButton->click();
+    });
+    b.dlg()->AboutBtn->click();
+    QVERIFY(ran);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+
+    void titleScreen_data() { titles(); }
+    void titleScreen();
+    void bookletWindowAndPageTabs_data() { titles(); }
+    void bookletWindowAndPageTabs();
+    void everyPageHeadingNamesItsView_data();
+    void everyPageHeadingNamesItsView();
+    void pageChangeByKeyMovesSelectionAndFocus_data() { titles(); }
+    void pageChangeByKeyMovesSelectionAndFocus();
+    void pageChangeByClickFromAView_data() { titles(); }
+    void pageChangeByClickFromAView();
+    void oneFocusedObjectThroughTheTabCycle_data() { titles(); }
+    void oneFocusedObjectThroughTheTabCycle();
+    void aboutBox_data() { titles(); }
+    void aboutBox();
+    void findDialogAndTextNotFound_data() { titles(); }
+    void findDialogAndTextNotFound();
+    void errorBox();
+    void sectionMenu();
+};
+
+void TestAccessibility::titleScreen()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    viewer::TTitleScr *t = viewer::TitleScr;
+    t->show();
+    t->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(t));
+
+    QCOMPARE(roleOf(t), QAccessible::Window);
+    QCOMPARE(nameOf(t), t->windowTitle());
+    QCOMPARE(roleOf(t->Image1), QAccessible::Graphic);
+    QVERIFY(!nameOf(t->Image1).isEmpty());
+    QAccessibleImageInterface *image = accessible(t->Image1)->imageInterface();
+    QVERIFY(image);
+    QCOMPARE(image->imageDescription(), t->Image1->accessibleDescription());
+    QCOMPARE(roleOf(t->Label1), QAccessible::StaticText);
+    QCOMPARE(nameOf(t->Label1), t->Label1->caption());
+    QCOMPARE(roleOf(t->Button1), QAccessible::Button);
+    QCOMPARE(nameOf(t->Button1), QStringLiteral("Continue"));
+    // All three are the window's children, and Continue has the focus.
+    for (QObject *o : {static_cast<QObject *>(t->Image1), static_cast<QObject *>(t->Label1),
+                       static_cast<QObject *>(t->Button1)})
+        QVERIFY(reachable(accessible(t), o));
+    VERIFY_ONE_FOCUSED();
+    QCOMPARE(expectedFocus(), t->Button1);
+}
+
+void TestAccessibility::bookletWindowAndPageTabs()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    QVERIFY(b.open());
+    QAccessibleInterface *window = accessible(b.dlg());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), b.dlg()->windowTitle());
+
+    QAccessibleInterface *tabs = accessible(b.notebook());
+    QCOMPARE(tabs->role(), QAccessible::PageTabList);
+    const QList<vcl::TTabPage *> pages = b.notebook()->pages();
+    QCOMPARE(tabs->childCount(), pages.size());
+    for (int i = 0; i < pages.size(); ++i) {
+        QAccessibleInterface *tab = tabs->child(i);
+        QCOMPARE(tab->object(), pages[i]);
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), pages[i]->caption().remove(QLatin1Char('&')).trimmed());
+        QCOMPARE(tab->parent()->object(), b.notebook());
+        QCOMPARE(bool(tab->state().selected), i == 0);
+        QVERIFY(!tab->state().invisible);
+        // A tab's place is the tab itself, on screen.
+        QCOMPARE(tab->rect(), QRect(b.notebook()->mapToGlobal(b.notebook()->tabRect(i).topLeft()),
+                                    b.notebook()->tabRect(i).size()));
+        // Only the current page's controls can be reached.
+        QCOMPARE(tab->childCount() > 0, i == 0);
+        vcl::TMemo *view = b.dlg()->pageView(i);
+        QCOMPARE(reachable(window, view) != nullptr, i == 0);
+    }
+    // The buttons stay as they were: push buttons named without '&', with
+    // their Alt shortcuts.
+    for (vcl::TBitBtn *btn : {b.dlg()->PrintBtn, b.dlg()->SearchBtn, b.dlg()->AboutBtn, b.dlg()->ExitBtn}) {
+        QCOMPARE(roleOf(btn), QAccessible::Button);
+        QCOMPARE(nameOf(btn), btn->caption().remove(QLatin1Char('&')));
+        QVERIFY(accessible(btn)->actionInterface());
+        const QStringList keys = accessible(btn)->actionInterface()->keyBindingsForAction(
+            QAccessibleActionInterface::pressAction());
+        QVERIFY2(keys.join(' ').contains(QStringLiteral("Alt+") + btn->accelerator()),
+                 qPrintable(keys.join(' ')));
+    }
+    // The window opens with the focus on the page control: the current tab.
+    VERIFY_ONE_FOCUSED();
+    QVERIFY(accessible(b.notebook()->currentPage())->state().focused);
+    QCOMPARE(tabs->focusChild()->object(), b.notebook()->currentPage());
+}
+
+void TestAccessibility::everyPageHeadingNamesItsView_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("page");
+    for (int i = 0; i < 6; ++i)
+        QTest::addRow("orvane %d", i) << "orvane" << i;
+    for (int i = 0; i < 5; ++i)
+        QTest::addRow("kestrin %d", i) << "kestrin" << i;
+}
+
+void TestAccessibility::everyPageHeadingNamesItsView()
+{
+    QFETCH(QString, title);
+    QFETCH(int, page);
+    Booklet b(titleNamed(title));
+    QVERIFY(b.open());
+    b.notebook()->setPageIndex(page);
+    vcl::TTabPage *p = b.notebook()->currentPage();
+    const QList<vcl::TLabel *> labels = p->findChildren<vcl::TLabel *>();
+    QCOMPARE(labels.size(), 1);
+    vcl::TLabel *heading = labels.front();
+    vcl::TMemo *view = b.dlg()->pageView(page);
+    QVERIFY(view);
+    QVERIFY(view->parentWidget() == p);
+
+    QAccessibleInterface *h = accessible(heading);
+    QCOMPARE(h->role(), QAccessible::Heading);
+    QCOMPARE(h->text(QAccessible::Name), heading->caption());
+    QAccessibleInterface *v = accessible(view);
+    QCOMPARE(v->role(), QAccessible::EditableText);
+    QCOMPARE(v->text(QAccessible::Name), heading->caption());
+    const auto labelledBy = v->relations(QAccessible::Label);
+    QCOMPARE(labelledBy.size(), 1);
+    QCOMPARE(labelledBy.front().first->object(), heading);
+    const auto labelFor = h->relations(QAccessible::Labelled);
+    QCOMPARE(labelFor.size(), 1);
+    QCOMPARE(labelFor.front().first->object(), view);
+    QVERIFY(reachable(accessible(b.dlg()), heading));
+
+    // Kestrin's pages 1 to 4 take typing; every other view is read-only.
+    const bool editable = title == "kestrin" && page > 0;
+    QCOMPARE(bool(v->state().editable), editable);
+    QCOMPARE(bool(v->state().readOnly), !editable);
+    QVERIFY(v->state().multiLine);
+
+    // The whole text, in the view's own font: the installed family and the
+    // size in points at 96 dpi, never -1.
+    QAccessibleTextInterface *text = v->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), view->toPlainText());
+    QCOMPARE(v->text(QAccessible::Value), view->toPlainText());
+    const QString attrs = attributesOf(view);
+    const QFontInfo info(view->font());
+    QVERIFY2(attrs.contains(QStringLiteral("font-family:\"%1\"").arg(info.family())), qPrintable(attrs));
+    QVERIFY2(
+        attrs.contains(QStringLiteral("font-size:%1pt").arg(view->font().pixelSize() * 72.0 / 96, 0, 'g', 4)),
+        qPrintable(attrs));
+    QVERIFY2(!attrs.contains(QStringLiteral("-1")), qPrintable(attrs));
+    QVERIFY(attrs.contains(info.bold() ? QStringLiteral("font-weight:bold")
+                                       : QStringLiteral("font-weight:normal")));
+
+    // Caret, current line and selection follow the view.
+    if (view->isHidden())
+        return; // the federal text under its menu: see sectionMenu
+    view->setFocus();
+    view->setSelStart(0);
+    view->moveCursor(QTextCursor::Down);
+    QCOMPARE(text->cursorPosition(), view->textCursor().position());
+    int start = -1, end = -1;
+    const QString line = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    QTextCursor c = view->textCursor();
+    c.movePosition(QTextCursor::StartOfLine);
+    QCOMPARE(start, c.position());
+    c.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    QCOMPARE(line, c.selectedText());
+    view->setSelStart(5);
+    view->setSelLength(4);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), view->textCursor().selectedText());
+    VERIFY_ONE_FOCUSED();
+}
+
+void TestAccessibility::pageChangeByKeyMovesSelectionAndFocus()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    QVERIFY(b.open());
+    QTRY_COMPARE(b.dlg()->focusWidget(), b.notebook());
+    VERIFY_ONE_FOCUSED();
+
+    const QList<vcl::TTabPage *> pages = b.notebook()->pages();
+    for (int key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}) {
+        vcl::TTabPage *before = b.notebook()->currentPage();
+        QTest::keyClick(b.notebook(), Qt::Key(key));
+        vcl::TTabPage *after = b.notebook()->currentPage();
+        QVERIFY(after != before);
+        QVERIFY(accessible(after)->state().selected);
+        QVERIFY(!accessible(before)->state().selected);
+        QCOMPARE(accessible(before)->childCount(), 0);
+        QVERIFY(accessible(after)->childCount() > 0);
+        VERIFY_ONE_FOCUSED();
+    }
+    // Left from the first page went round to the last.
+    QCOMPARE(b.notebook()->currentPage(), pages.last());
+}
+
+void TestAccessibility::pageChangeByClickFromAView()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    QVERIFY(b.open());
+    b.memo(1)->setFocus();
+    QTRY_VERIFY(b.memo(1)->hasFocus());
+    VERIFY_ONE_FOCUSED();
+
+    b.clickTab(1);
+    vcl::TTabPage *shown = b.notebook()->pages()[1];
+    QCOMPARE(b.notebook()->currentPage(), shown);
+    VERIFY_ONE_FOCUSED();
+    // The view left behind on the hidden page is out of reach.
+    QVERIFY(!reachable(accessible(b.dlg()), b.memo(1)));
+    QVERIFY(reachable(accessible(b.dlg()), b.memo(2)));
+}
+
+void TestAccessibility::oneFocusedObjectThroughTheTabCycle()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    QVERIFY(b.open());
+    VERIFY_ONE_FOCUSED();
+    // Round the window twice with Tab, then back with Shift+Tab, on the first
+    // page and on the second.
+    for (int page : {0, 1}) {
+        if (page == 1)
+            QTest::keyClick(b.notebook(), Qt::Key_Right);
+        QTRY_COMPARE(QApplication::focusWidget(), b.notebook());
+        for (int step = 0; step < 12; ++step) {
+            QWidget *from = QApplication::focusWidget();
+            QTest::keyClick(from, Qt::Key_Tab, step >= 6 ? Qt::ShiftModifier : Qt::NoModifier);
+            QTRY_VERIFY(QApplication::focusWidget() != from);
+            VERIFY_ONE_FOCUSED();
+        }
+    }
+}
+
+void TestAccessibility::aboutBox()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    QVERIFY(b.open());
+    withAboutBox(b, [&] {
+        viewer::TAboutBox *a = viewer::AboutBox;
+        QVERIFY(QTest::qWaitForWindowActive(a));
+        QCOMPARE(roleOf(a), QAccessible::Dialog);
+        QCOMPARE(nameOf(a), QStringLiteral("About"));
+        QList<vcl::TLabel *> texts = {a->ProductName, a->Version, a->Copyright};
+        if (a->Label1)
+            texts << a->Label1 << a->Label2;
+        for (vcl::TLabel *l : texts) {
+            QCOMPARE(roleOf(l), QAccessible::StaticText);
+            QCOMPARE(nameOf(l), l->caption().trimmed());
+            QVERIFY(reachable(accessible(a), l));
+        }
+        QCOMPARE(roleOf(a->ProgramIcon), QAccessible::Graphic);
+        QCOMPARE(nameOf(a->ProgramIcon), a->ProgramIcon->accessibleDescription());
+        QVERIFY(!nameOf(a->ProgramIcon).isEmpty());
+        QCOMPARE(roleOf(a->OKButton), QAccessible::Button);
+        QCOMPARE(nameOf(a->OKButton), QStringLiteral("OK"));
+        QCOMPARE(expectedFocus(), a->OKButton);
+        VERIFY_ONE_FOCUSED();
+        // The arrow keys put the focus on the panel, which says so alone.
+        QTest::keyClick(a->OKButton, Qt::Key_Up);
+        QTRY_COMPARE(QApplication::focusWidget(), a->Panel1);
+        VERIFY_ONE_FOCUSED();
+        QTest::keyClick(a->Panel1, Qt::Key_Down);
+        QTRY_COMPARE(QApplication::focusWidget(), a->OKButton);
+        VERIFY_ONE_FOCUSED();
+    });
+    QTRY_VERIFY(b.dlg()->isActiveWindow());
+    VERIFY_ONE_FOCUSED();
+}
+
+void TestAccessibility::findDialogAndTextNotFound()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    QVERIFY(b.open());
+    vcl::setBeepHook([] {});
+    b.dlg()->SearchBtn->click();
+    vcl::TFindDialog *fd = b.dlg()->FindDialog1;
+    QTRY_VERIFY(fd->isOpen());
+    QVERIFY(QTest::qWaitForWindowActive(fd->dialog()));
+    QCOMPARE(roleOf(fd->dialog()), QAccessible::Dialog);
+    QCOMPARE(nameOf(fd->dialog()), QStringLiteral("Find"));
+    QCOMPARE(roleOf(fd->findEdit()), QAccessible::EditableText);
+    QCOMPARE(nameOf(fd->findEdit()), QStringLiteral("Find what:"));
+    QCOMPARE(nameOf(fd->findNextButton()), QStringLiteral("Find Next"));
+    QVERIFY(accessible(fd->findNextButton())->state().disabled);
+    QTRY_COMPARE(QApplication::focusWidget(), fd->findEdit());
+    VERIFY_ONE_FOCUSED();
+
+    QTest::keyClicks(fd->findEdit(), QStringLiteral("zzqqxx"));
+    QVERIFY(!accessible(fd->findNextButton())->state().disabled);
+    bool seen = false;
+    WhenModal box([&](QWidget *w) {
+        seen = true;
+        auto *mb = qobject_cast<QMessageBox *>(w);
+        QVERIFY(mb);
+        // Dismissed whatever the checks find, so the test goes on.
+        const auto dismiss = qScopeGuard([mb] { mb->done(0); });
+        QVERIFY(QTest::qWaitForWindowActive(mb));
+        QCOMPARE(roleOf(mb), QAccessible::AlertMessage);
+        QCOMPARE(nameOf(mb), QStringLiteral("Information"));
+        bool textRead = false;
+        for (QAccessibleInterface *i : subtree(accessible(mb)))
+            textRead |= i->text(QAccessible::Name) == QLatin1String("Text Not Found");
+        QVERIFY(textRead);
+        QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("OK"));
+        VERIFY_ONE_FOCUSED();
+    });
+    QTest::keyClick(fd->findEdit(), Qt::Key_Return);
+    QTRY_VERIFY(seen);
+    QTRY_VERIFY(!fd->isOpen());
+    QTRY_VERIFY(b.dlg()->isActiveWindow());
+    VERIFY_ONE_FOCUSED();
+    vcl::setBeepHook({});
+}
+
+void TestAccessibility::errorBox()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    bool seen = false;
+    WhenModal box([&](QWidget *w) {
+        seen = true;
+        auto *mb = qobject_cast<QMessageBox *>(w);
+        QVERIFY(mb);
+        // Dismissed whatever the checks find, so the test goes on.
+        const auto dismiss = qScopeGuard([mb] { mb->done(0); });
+        QVERIFY(QTest::qWaitForWindowActive(mb));
+        QCOMPARE(roleOf(mb), QAccessible::AlertMessage);
+        QCOMPARE(nameOf(mb), QStringLiteral("Orvane"));
+        bool textRead = false;
+        for (QAccessibleInterface *i : subtree(accessible(mb)))
+            textRead |=
+                i->text(QAccessible::Name) == QLatin1String("Cannot focus a disabled or invisible window.");
+        QVERIFY(textRead);
+        VERIFY_ONE_FOCUSED();
+    });
+    vcl::Application->dispatch(
+        [] { throw vcl::EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window")); });
+    QVERIFY(seen);
+    QTRY_VERIFY(b.dlg()->isActiveWindow());
+    VERIFY_ONE_FOCUSED();
+}
+
+void TestAccessibility::sectionMenu()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    auto *list = b.get<vcl::TListBox>("ListBox1");
+    auto *back = b.get<vcl::TButton>("Button1");
+    auto *instruction = b.get<vcl::TPanel>("Panel3");
+    vcl::TMemo *text = b.memo(4);
+    b.clickTab(3);
+    QAccessibleInterface *window = accessible(b.dlg());
+
+    // The menu as a reader meets it: the heading, the "Menu" frame, the list
+    // of sections named after it, the instruction line.
+    QCOMPARE(nameOf(b.get<vcl::TPanel>("Panel1")), QStringLiteral("Menu"));
+    QCOMPARE(roleOf(instruction), QAccessible::StaticText);
+    QCOMPARE(nameOf(instruction), QStringLiteral("Click On Menu Item To Select"));
+    QVERIFY(reachable(window, instruction));
+    QAccessibleInterface *l = reachable(window, list);
+    QVERIFY(l);
+    QCOMPARE(l->role(), QAccessible::List);
+    QCOMPARE(l->text(QAccessible::Name), QStringLiteral("Menu"));
+    QCOMPARE(l->text(QAccessible::Description), QStringLiteral("Click On Menu Item To Select"));
+    QCOMPARE(l->childCount(), list->count());
+    for (int i = 0; i < list->count(); ++i) {
+        QCOMPARE(l->child(i)->role(), QAccessible::ListItem);
+        QCOMPARE(l->child(i)->text(QAccessible::Name), list->item(i)->text());
+    }
+    // The section text and the return button are hidden with the menu shown.
+    QVERIFY(accessible(text)->state().invisible);
+    QVERIFY(accessible(back)->state().invisible);
+
+    QTest::keyClick(b.notebook(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    VERIFY_ONE_FOCUSED();
+
+    // Choosing a section: the text takes the focus, named by the heading.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    VERIFY_ONE_FOCUSED();
+    QCOMPARE(nameOf(text), QStringLiteral("Federal Surplus Sales"));
+    QVERIFY(!accessible(text)->state().invisible);
+    QVERIFY(accessible(text)->state().readOnly);
+    QAccessibleTextInterface *t = accessible(text)->textInterface();
+    int start = 0, end = 0;
+    t->selection(0, &start, &end);
+    QCOMPARE(t->text(start, end), QStringLiteral("THE U.S. GOVERNMENT"));
+    QVERIFY(!accessible(back)->state().invisible);
+    QCOMPARE(roleOf(back), QAccessible::Button);
+    QCOMPARE(nameOf(back), QStringLiteral("Click Here To Return To Menu"));
+    QVERIFY(accessible(instruction)->state().invisible);
+
+    // Tab reaches the return button; pressing it goes back to the list.
+    QTest::keyClick(text, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), back);
+    VERIFY_ONE_FOCUSED();
+    QTest::keyClick(back, Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    VERIFY_ONE_FOCUSED();
+}
+
+BOOKLET_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
