@@ -71,6 +71,14 @@ QTabWidget &plainTabs()
     return *tabs;
 }
 
+// The reader's way to a page, so that the window's buttons follow it.
+void showPage(viewer::TTabbedNotebookDlg &dlg, int page)
+{
+    vcl::TTabbedNotebook *tabs = dlg.TabbedNotebook1;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    settle();
+}
+
 void pageSwitch_ours(benchmark::State &state)
 {
     viewer::TTabbedNotebookDlg &dlg = booklet();
@@ -97,8 +105,7 @@ void pageSwitch_reference_QTabWidget(benchmark::State &state)
 void findNext_ours(benchmark::State &state)
 {
     viewer::TTabbedNotebookDlg &dlg = booklet();
-    dlg.TabbedNotebook1->setPageIndex(StatePage);
-    settle();
+    showPage(dlg, StatePage);
     vcl::TMemo *view = dlg.pageView(StatePage);
     vcl::TFindDialog *find = dlg.FindDialog1;
     for (auto _ : state) {
@@ -132,8 +139,7 @@ void findNext_reference_QPlainTextEdit(benchmark::State &state)
 void sectionJump_ours(benchmark::State &state)
 {
     viewer::TTabbedNotebookDlg &dlg = booklet();
-    dlg.TabbedNotebook1->setPageIndex(orvane::SectionMenu::kMenuPage);
-    settle();
+    showPage(dlg, orvane::SectionMenu::kMenuPage);
     auto *list = dlg.findChild<vcl::TListBox *>(QStringLiteral("ListBox1"));
     auto *back = dlg.findChild<vcl::TButton *>(QStringLiteral("Button1"));
     const int last = list->count() - 1;

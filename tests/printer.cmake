@@ -2,6 +2,6 @@
 # The CUPS cases need the environment printed by scripts/cups-test-env.sh start
 # and skip without it; each program prints on queues of its own, so the
 # programs can run side by side.
-booklet_test(tst_tprinter SOURCES tst_tprinter.cpp cupstest.h LIBS vcl_printer LABELS printing)
-booklet_test(tst_printdialog SOURCES tst_printdialog.cpp cupstest.h LIBS vcl_printer LABELS printing)
-booklet_test(tst_cupsprinting SOURCES tst_cupsprinting.cpp cupstest.h LIBS vcl_printer viewer_core LABELS printing)
+booklet_test(tst_tprinter SOURCES tst_tprinter.cpp cupstest.h LIBS vcl_printer cups_client LABELS printing)
+booklet_test(tst_printdialog SOURCES tst_printdialog.cpp cupstest.h LIBS vcl_printer cups_client LABELS printing)
+booklet_test(tst_cupsprinting SOURCES tst_cupsprinting.cpp cupstest.h LIBS vcl_printer viewer_core cups_client LABELS printing)

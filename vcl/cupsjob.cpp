@@ -1,9 +1,9 @@
 #include "vcl/cupsjob.h"
 
+#include "vcl/cupslibrary.h"
 #include "vcl/exceptions.h"
 
 #include <QFile>
-#include <cups/cups.h>
 #include <memory>
 
 namespace vcl::cups {
@@ -14,17 +14,17 @@ namespace {
 constexpr qint64 kChunkSize = 16 * 1024;
 
 struct HttpClose {
-    void operator()(http_t *http) const { httpClose(http); }
+    void operator()(http_t *http) const { library().httpClose(http); }
 };
 using Http = std::unique_ptr<http_t, HttpClose>;
 
 struct DestFree {
-    void operator()(cups_dest_t *dest) const { cupsFreeDests(1, dest); }
+    void operator()(cups_dest_t *dest) const { library().cupsFreeDests(1, dest); }
 };
 using Dest = std::unique_ptr<cups_dest_t, DestFree>;
 
 struct DestInfoFree {
-    void operator()(cups_dinfo_t *info) const { cupsFreeDestInfo(info); }
+    void operator()(cups_dinfo_t *info) const { library().cupsFreeDestInfo(info); }
 };
 using DestInfo = std::unique_ptr<cups_dinfo_t, DestInfoFree>;
 
@@ -45,14 +45,14 @@ Dest namedDest(http_t *http, const QString &queue)
         return nullptr;
     const QByteArray name = queuePart(queue);
     const QByteArray instance = instancePart(queue);
-    return Dest(
-        cupsGetNamedDest(http, name.constData(), instance.isEmpty() ? nullptr : instance.constData()));
+    return Dest(library().cupsGetNamedDest(http, name.constData(),
+                                           instance.isEmpty() ? nullptr : instance.constData()));
 }
 
 // What CUPS said, without the full stop the error box adds itself.
 QString cupsSaid()
 {
-    QString said = QString::fromUtf8(cupsLastErrorString()).trimmed();
+    QString said = QString::fromUtf8(library().cupsLastErrorString()).trimmed();
     while (said.endsWith(QLatin1Char('.')))
         said.chop(1);
     return said;
@@ -94,16 +94,16 @@ int defaultResolution(const QString &queue)
     Dest dest = namedDest(CUPS_HTTP_DEFAULT, queue);
     if (!dest)
         return 0;
-    DestInfo info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
+    DestInfo info(library().cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
     if (!info)
         return 0;
     ipp_attribute_t *attr =
-        cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest.get(), info.get(), "printer-resolution");
-    if (!attr || ippGetValueTag(attr) != IPP_TAG_RESOLUTION)
+        library().cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest.get(), info.get(), "printer-resolution");
+    if (!attr || library().ippGetValueTag(attr) != IPP_TAG_RESOLUTION)
         return 0;
     ipp_res_t units = IPP_RES_PER_INCH;
     int yres = 0;
-    const int xres = ippGetResolution(attr, 0, &yres, &units);
+    const int xres = library().ippGetResolution(attr, 0, &yres, &units);
     // Device units are square, so the vertical resolution decides the font size.
     const int res = yres > 0 ? yres : xres;
     return units == IPP_RES_PER_CM ? qRound(res * 2.54) : res;
@@ -117,58 +117,61 @@ int submitPdf(const QString &queue, const QString &pdfPath, const JobOptions &op
         throw EPrinter(QStringLiteral("Printer refused the job: %1 (the spooled document cannot be read: %2)")
                            .arg(queue, pdf.errorString()));
 
-    Http http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
+    Http http(library().httpConnect2(library().cupsServer(), library().ippPort(), nullptr, AF_UNSPEC,
+                                     library().cupsEncryption(), 1, 30000, nullptr));
     if (!http)
         throw EPrinter(QStringLiteral("Printing system is not answering; the job for %1 was not printed "
                                       "(no connection to %2)")
-                           .arg(queue, QString::fromUtf8(cupsServer())));
+                           .arg(queue, QString::fromUtf8(library().cupsServer())));
 
     // A queue deleted since the job began: cupsCreateJob would only say "No such
     // file or directory".
     if (!namedDest(http.get(), queue)) {
-        const QString said = cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? cupsSaid() : QString();
+        const QString said =
+            library().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? cupsSaid() : QString();
         refused(queue, IPP_STATUS_ERROR_NOT_FOUND, said.isEmpty() ? QStringLiteral("no such queue") : said);
     }
 
     cups_option_t *cupsOptions = nullptr;
     int optionCount = 0;
     for (const auto &[name, value] : options)
-        optionCount = cupsAddOption(name.constData(), value.constData(), optionCount, &cupsOptions);
+        optionCount = library().cupsAddOption(name.constData(), value.constData(), optionCount, &cupsOptions);
     struct OptionsFree {
         int count;
         cups_option_t *options;
-        ~OptionsFree() { cupsFreeOptions(count, options); }
+        ~OptionsFree() { library().cupsFreeOptions(count, options); }
     } optionsFree{optionCount, cupsOptions};
 
     const QByteArray name = queuePart(queue);
-    const int jobId = cupsCreateJob(http.get(), name.constData(), "", optionCount, cupsOptions);
+    const int jobId = library().cupsCreateJob(http.get(), name.constData(), "", optionCount, cupsOptions);
     if (jobId == 0)
-        refused(queue, cupsLastError(), cupsSaid());
+        refused(queue, library().cupsLastError(), cupsSaid());
 
     // From here a failure leaves a job behind on the queue; cancel it, over a
     // connection of its own as this one is mid-request, so that no half-sent
     // document waits there.
     const auto lost = [&](ipp_status_t status, const QString &said) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0);
+        library().cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0);
         refused(queue, status, said);
     };
 
-    if (cupsStartDocument(http.get(), name.constData(), jobId, "", CUPS_FORMAT_PDF, 1) !=
+    if (library().cupsStartDocument(http.get(), name.constData(), jobId, "", CUPS_FORMAT_PDF, 1) !=
         HTTP_STATUS_CONTINUE)
-        lost(cupsLastError(), cupsSaid());
+        lost(library().cupsLastError(), cupsSaid());
 
     QByteArray chunk;
     while (!pdf.atEnd()) {
         chunk = pdf.read(kChunkSize);
         if (chunk.isEmpty())
             break;
-        if (cupsWriteRequestData(http.get(), chunk.constData(), size_t(chunk.size())) != HTTP_STATUS_CONTINUE)
-            lost(cupsLastError(), cupsSaid());
+        if (library().cupsWriteRequestData(http.get(), chunk.constData(), size_t(chunk.size())) !=
+            HTTP_STATUS_CONTINUE)
+            lost(library().cupsLastError(), cupsSaid());
         if (pump)
             pump();
     }
 
-    const ipp_status_t finished = cupsFinishDocument(http.get(), name.constData());
+    const ipp_status_t finished = library().cupsFinishDocument(http.get(), name.constData());
     if (finished > IPP_STATUS_OK_EVENTS_COMPLETE)
         lost(finished, cupsSaid());
     return jobId;
