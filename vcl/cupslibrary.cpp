@@ -27,25 +27,36 @@ const Library *load()
 #define BOOKLETS_RESOLVE(name) resolve(handle, #name, lib.name, complete)
     BOOKLETS_RESOLVE(cupsAddOption);
     BOOKLETS_RESOLVE(cupsCancelJob2);
-    BOOKLETS_RESOLVE(cupsCopyDestInfo);
     BOOKLETS_RESOLVE(cupsCreateJob);
+    BOOKLETS_RESOLVE(cupsDoRequest);
     BOOKLETS_RESOLVE(cupsEncryption);
-    BOOKLETS_RESOLVE(cupsFindDestDefault);
     BOOKLETS_RESOLVE(cupsFinishDocument);
-    BOOKLETS_RESOLVE(cupsFreeDestInfo);
     BOOKLETS_RESOLVE(cupsFreeDests);
     BOOKLETS_RESOLVE(cupsFreeOptions);
-    BOOKLETS_RESOLVE(cupsGetNamedDest);
+    BOOKLETS_RESOLVE(cupsGetDests2);
     BOOKLETS_RESOLVE(cupsLastError);
     BOOKLETS_RESOLVE(cupsLastErrorString);
     BOOKLETS_RESOLVE(cupsServer);
+    BOOKLETS_RESOLVE(cupsSetEncryption);
+    BOOKLETS_RESOLVE(cupsSetServer);
+    BOOKLETS_RESOLVE(cupsSetUser);
     BOOKLETS_RESOLVE(cupsStartDocument);
+    BOOKLETS_RESOLVE(cupsUser);
     BOOKLETS_RESOLVE(cupsWriteRequestData);
+    BOOKLETS_RESOLVE(httpAssembleURIf);
     BOOKLETS_RESOLVE(httpClose);
     BOOKLETS_RESOLVE(httpConnect2);
+    BOOKLETS_RESOLVE(httpGetActivity);
+    BOOKLETS_RESOLVE(httpSetTimeout);
+    BOOKLETS_RESOLVE(ippAddString);
+    BOOKLETS_RESOLVE(ippAddStrings);
+    BOOKLETS_RESOLVE(ippDelete);
+    BOOKLETS_RESOLVE(ippFindAttribute);
     BOOKLETS_RESOLVE(ippGetResolution);
-    BOOKLETS_RESOLVE(ippGetValueTag);
+    BOOKLETS_RESOLVE(ippGetStatusCode);
+    BOOKLETS_RESOLVE(ippNewRequest);
     BOOKLETS_RESOLVE(ippPort);
+    BOOKLETS_RESOLVE(ippSetPort);
 #undef BOOKLETS_RESOLVE
     return complete ? &lib : nullptr;
 }

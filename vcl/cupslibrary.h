@@ -11,25 +11,36 @@ namespace vcl::cups {
 struct Library {
     decltype(&::cupsAddOption) cupsAddOption;
     decltype(&::cupsCancelJob2) cupsCancelJob2;
-    decltype(&::cupsCopyDestInfo) cupsCopyDestInfo;
     decltype(&::cupsCreateJob) cupsCreateJob;
+    decltype(&::cupsDoRequest) cupsDoRequest;
     decltype(&::cupsEncryption) cupsEncryption;
-    decltype(&::cupsFindDestDefault) cupsFindDestDefault;
     decltype(&::cupsFinishDocument) cupsFinishDocument;
-    decltype(&::cupsFreeDestInfo) cupsFreeDestInfo;
     decltype(&::cupsFreeDests) cupsFreeDests;
     decltype(&::cupsFreeOptions) cupsFreeOptions;
-    decltype(&::cupsGetNamedDest) cupsGetNamedDest;
+    decltype(&::cupsGetDests2) cupsGetDests2;
     decltype(&::cupsLastError) cupsLastError;
     decltype(&::cupsLastErrorString) cupsLastErrorString;
     decltype(&::cupsServer) cupsServer;
+    decltype(&::cupsSetEncryption) cupsSetEncryption;
+    decltype(&::cupsSetServer) cupsSetServer;
+    decltype(&::cupsSetUser) cupsSetUser;
     decltype(&::cupsStartDocument) cupsStartDocument;
+    decltype(&::cupsUser) cupsUser;
     decltype(&::cupsWriteRequestData) cupsWriteRequestData;
+    decltype(&::httpAssembleURIf) httpAssembleURIf;
     decltype(&::httpClose) httpClose;
     decltype(&::httpConnect2) httpConnect2;
+    decltype(&::httpGetActivity) httpGetActivity;
+    decltype(&::httpSetTimeout) httpSetTimeout;
+    decltype(&::ippAddString) ippAddString;
+    decltype(&::ippAddStrings) ippAddStrings;
+    decltype(&::ippDelete) ippDelete;
+    decltype(&::ippFindAttribute) ippFindAttribute;
     decltype(&::ippGetResolution) ippGetResolution;
-    decltype(&::ippGetValueTag) ippGetValueTag;
+    decltype(&::ippGetStatusCode) ippGetStatusCode;
+    decltype(&::ippNewRequest) ippNewRequest;
     decltype(&::ippPort) ippPort;
+    decltype(&::ippSetPort) ippSetPort;
 };
 
 // The loaded library; throws EPrinter when it cannot be loaded.

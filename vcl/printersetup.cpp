@@ -1,5 +1,6 @@
 #include "vcl/printersetup.h"
 
+#include "vcl/cupsconnection.h"
 #include "vcl/cupsjob.h"
 
 #include <QPrintEngine>
@@ -66,25 +67,43 @@ void setCupsOptions(QPrinter &printer, const QStringList &options)
         engine->setProperty(kCupsOptionsKey, options);
 }
 
+// Qt reads a printer's defaults from CUPS on the thread that makes the
+// QPrinter, so it is made off the windows' thread, and where it can be, only
+// once CUPS has answered the program's own question.
 PrinterSetup PrinterSetup::systemDefault()
 {
-    const QPrinter printer(QPrinter::HighResolution);
-    return fromPrinter(printer);
+    return cups::offThread<PrinterSetup>([] {
+        cups::queues();
+        const QPrinter printer(QPrinter::HighResolution);
+        return fromPrinter(printer);
+    });
 }
 
 PrinterSetup PrinterSetup::forPrinter(const QString &name)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(name);
-    PrinterSetup setup = fromPrinter(printer);
-    if (setup.name != name) {
-        // Qt fell back to the default queue; remember the name asked for, so
-        // that the job can say the printer is not valid.
-        setup.name = name;
-        setup.cupsOptions.clear();
-        setup.resolution = 1200;
-    }
-    return setup;
+    return cups::offThread<PrinterSetup>([name] {
+        cups::queueExists(name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(name);
+        PrinterSetup setup = fromPrinter(printer);
+        if (setup.name != name) {
+            // Qt fell back to the default queue; remember the name asked for, so
+            // that the job can say the printer is not valid.
+            setup.name = name;
+            setup.cupsOptions.clear();
+            setup.resolution = 1200;
+        }
+        return setup;
+    });
+}
+
+std::shared_ptr<QPrinter> PrinterSetup::newPrinter() const
+{
+    return cups::offThread<std::shared_ptr<QPrinter>>([setup = *this] {
+        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        setup.applyTo(*printer);
+        return printer;
+    });
 }
 
 PrinterSetup PrinterSetup::fromPrinter(const QPrinter &printer)

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <utility>
 
 namespace vcl {
@@ -28,13 +29,17 @@ struct PrinterSetup {
     // pairs in Qt's order.
     QStringList cupsOptions;
 
-    // The system's default printer with its defaults.
+    // The system's default printer with its defaults. Like forPrinter and
+    // newPrinter, it asks CUPS off the windows' thread and throws EPrinter
+    // "Printing system is not answering" when CUPS says nothing in time.
     static PrinterSetup systemDefault();
     // The named queue with its defaults; the name is kept even if unknown.
     static PrinterSetup forPrinter(const QString &name);
     // What a print dialog left in its printer.
     static PrinterSetup fromPrinter(const QPrinter &printer);
 
+    // A printer for the print dialog, set up with these settings.
+    std::shared_ptr<QPrinter> newPrinter() const;
     // Prepares a printer for the print dialog.
     void applyTo(QPrinter &printer) const;
     // The CUPS options that carry these settings into a job: always one copy.

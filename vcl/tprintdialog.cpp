@@ -1,5 +1,6 @@
 #include "vcl/tprintdialog.h"
 
+#include "vcl/cupsjob.h"
 #include "vcl/printersetup.h"
 #include "vcl/tprinter.h"
 
@@ -11,7 +12,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
@@ -122,19 +123,29 @@ void TPrintDialog::setShownHook(ShownHook hook)
 
 bool TPrintDialog::execute()
 {
-    // Told not to warn: without a printer nothing is shown.
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
+    // A Print pressed again while CUPS is still being asked for the first:
+    // the first goes on to its dialog.
+    static bool preparing = false;
+    if (preparing)
         return false;
-
     TPrinter &printer = Printer();
-    QPrinter chosen(QPrinter::HighResolution);
-    printer.setup().applyTo(chosen);
-    chosen.setCopyCount(1);
-    chosen.setCollateCopies(false);
-    chosen.setPrintRange(QPrinter::AllPages);
+    std::shared_ptr<QPrinter> chosen;
+    {
+        preparing = true;
+        const auto prepared = qScopeGuard([] { preparing = false; });
+        // Without a printer the dialog is not shown and nothing is said.
+        if (cups::queues().names.isEmpty())
+            return false;
+        chosen = printer.setup().newPrinter();
+    }
+    // The program prints the whole document once whatever the dialog says;
+    // the current printer keeps none of the three.
+    chosen->setCopyCount(1);
+    chosen->setCollateCopies(false);
+    chosen->setPrintRange(QPrinter::AllPages);
 
     QWidget *parent = m_owner ? m_owner->window() : QApplication::activeWindow();
-    QPrintDialog dialog(&chosen, parent);
+    QPrintDialog dialog(chosen.get(), parent);
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     dialog.setWindowModality(Qt::ApplicationModal);
 
@@ -145,13 +156,7 @@ bool TPrintDialog::execute()
     }
     if (result != QDialog::Accepted)
         return false;
-
-    // Whatever the dialog returns for these, the program prints the whole
-    // document once.
-    chosen.setCopyCount(1);
-    chosen.setCollateCopies(false);
-    chosen.setPrintRange(QPrinter::AllPages);
-    printer.setSetup(PrinterSetup::fromPrinter(chosen));
+    printer.setSetup(PrinterSetup::fromPrinter(*chosen));
     return true;
 }
 

@@ -18,9 +18,11 @@ namespace vcl {
 //
 // A job is drawn with Qt into a PDF at the printer's resolution and page
 // layout, then handed to CUPS through libcups, so that a queue refusing or
-// losing it is reported instead of Qt's silent success. At each page end and
-// while the document is sent, pending events are handled: the windows stay
-// usable and nothing cancels the job.
+// losing it is reported instead of Qt's silent success. CUPS is only ever
+// asked off the windows' thread, and a scheduler that says nothing for the
+// answer time (vcl/cupsconnection.h) ends the request with "Printing system
+// is not answering". At each page end and while CUPS is asked, pending events
+// are handled: the windows stay usable and nothing cancels the job.
 class TPrinter final : public PrintJobHost {
 public:
     TPrinter();
@@ -46,7 +48,8 @@ public:
     // Pages started in the job in progress, 1 for the first.
     int pageNumber() const { return m_canvas.pageNumber(); }
 
-    // PrintJobHost
+    // PrintJobHost. Printing from the start of beginDoc, while CUPS is asked
+    // about the printer, to the end of endDoc.
     bool printing() const override { return m_printing; }
     void beginDoc() override;
     qint64 pageWidth() const override { return m_pageWidth; }
