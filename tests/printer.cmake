@@ -5,3 +5,7 @@
 booklet_test(tst_tprinter SOURCES tst_tprinter.cpp cupstest.h LIBS vcl_printer cups_client LABELS printing)
 booklet_test(tst_printdialog SOURCES tst_printdialog.cpp cupstest.h LIBS vcl_printer cups_client LABELS printing)
 booklet_test(tst_cupsprinting SOURCES tst_cupsprinting.cpp cupstest.h LIBS vcl_printer viewer_core cups_client LABELS printing)
+# Printing faults from the Print button: queues that hold, refuse or vanish,
+# schedulers that are gone or silent, no printer, no spool folder.
+booklet_test(tst_printfaults SOURCES tst_printfaults.cpp cupstest.h silentscheduler.h
+  LIBS orvane_title kestrin_title cups_client LABELS printing)

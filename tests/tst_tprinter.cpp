@@ -3,6 +3,7 @@
 // printer object on the real CUPS queue.
 
 #include "cupstest.h"
+#include "vcl/cupsjob.h"
 #include "vcl/exceptions.h"
 #include "vcl/fonts.h"
 #include "vcl/tprinter.h"
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 using vcl::Printer;
 
@@ -62,6 +65,32 @@ void print(const QString &text, qint64 y = 0)
     Printer().endDoc();
 }
 
+// A document that reads well for a while and then fails, as a file on a
+// failing disk does.
+class FailingDocument final : public QIODevice {
+public:
+    explicit FailingDocument(QByteArray start) : m_start(std::move(start)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        if (m_at >= m_start.size()) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 n = std::min<qint64>(max, m_start.size() - m_at);
+        memcpy(data, m_start.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_start;
+    qint64 m_at = 0;
+};
+
 QString wordsOf(const cupstest::Pdf &pdf)
 {
     QStringList words;
@@ -101,6 +130,9 @@ private slots:
     void printAgainDuringPageEndFails();
     void invalidPrinterThenAGoodOne_data();
     void invalidPrinterThenAGoodOne();
+    void readErrorWhileSendingEndsTheJob();
+    void resolutionsNoPrinterHasAreUnknown_data();
+    void resolutionsNoPrinterHasAreUnknown();
 
 private:
     QTemporaryDir m_tmp;
@@ -502,6 +534,69 @@ void TestTPrinter::invalidPrinterThenAGoodOne()
     QVERIFY(Printer().lastJobId() != jobBefore);
     QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
     QCOMPARE(wordsOf(cupstest::readPdf(m_queuePdf)), QStringLiteral("Good printer"));
+}
+
+void TestTPrinter::readErrorWhileSendingEndsTheJob()
+{
+    CUPSTEST_REQUIRE();
+    // The start of a real document, more than one piece of it, then a read error.
+    PdfPrinter pdf(300);
+    vcl::TPrinterCanvas canvas;
+    QVERIFY(canvas.begin(&pdf.printer));
+    for (int line = 0; line < 60; ++line)
+        canvas.textOut(0, line * canvas.cellHeight(),
+                       QStringLiteral("Line %1 of a document cut short").arg(line));
+    QVERIFY(canvas.end());
+    QFile file(pdf.file());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    FailingDocument document(file.read(20000));
+
+    const auto unfinished = [&] {
+        cups_job_t *jobs = nullptr;
+        const int n =
+            cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, m_queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+        cupsFreeJobs(n, jobs);
+        return n;
+    };
+    QString raised;
+    try {
+        vcl::cups::submitDocument(m_queue, document, vcl::PrinterSetup::forPrinter(m_queue).jobOptions());
+    } catch (const vcl::EPrinter &e) {
+        raised = e.message();
+    }
+    QCOMPARE(raised,
+             QStringLiteral(
+                 "The job for %1 was not printed: the print file could not be read (Input/output error)")
+                 .arg(m_queue));
+    // What CUPS got of it was cancelled, not left to print.
+    QCOMPARE(unfinished(), 0);
+
+    Printer().setPrinterName(m_queue);
+    print(QStringLiteral("Whole job"));
+    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QCOMPARE(wordsOf(cupstest::readPdf(m_queuePdf)), QStringLiteral("Whole job"));
+}
+
+void TestTPrinter::resolutionsNoPrinterHasAreUnknown_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("perCm");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("300 dpi") << 300 << false << 300;
+    QTest::newRow("118 dots per cm") << 118 << true << 300;
+    QTest::newRow("472 dots per cm") << 472 << true << 1199;
+    QTest::newRow("largest per cm") << std::numeric_limits<int>::max() << true << 0;
+    QTest::newRow("largest per inch") << std::numeric_limits<int>::max() << false << 0;
+    QTest::newRow("none") << 0 << false << 0;
+    QTest::newRow("negative per cm") << -118 << true << 0;
+}
+
+void TestTPrinter::resolutionsNoPrinterHasAreUnknown()
+{
+    QFETCH(int, value);
+    QFETCH(bool, perCm);
+    QFETCH(int, dpi);
+    QCOMPARE(vcl::cups::dotsPerInch(value, perCm ? IPP_RES_PER_CM : IPP_RES_PER_INCH), dpi);
 }
 
 QTEST_MAIN(TestTPrinter)
