@@ -3,6 +3,7 @@
 #include "vcl/accessiblefactory.h"
 #include "vcl/exceptions.h"
 #include "vcl/messagebox.h"
+#include "vcl/nodisplay.h"
 #include "vcl/palette.h"
 #include "vcl/platformchoice.h"
 #include "vcl/tform.h"
@@ -13,10 +14,17 @@ TApplication *Application = nullptr;
 
 namespace {
 int g_argc = 1;
-}
 
-TApplication::TApplication(int &, char **argv) : QApplication(g_argc, qtArguments(g_argc, argv[0]))
+char **startArguments(char *programPath)
 {
+    beginWindowSystemStart(programPath);
+    return qtArguments(g_argc, programPath);
+}
+} // namespace
+
+TApplication::TApplication(int &, char **argv) : QApplication(g_argc, startArguments(argv[0]))
+{
+    endWindowSystemStart();
     Application = this;
     setQuitOnLastWindowClosed(false);
     installClassicLook();

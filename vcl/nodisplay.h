@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vcl {
+
+// Around the start of Qt's window system connection. Without a display Qt
+// would end the program with its own abort and several lines of advice;
+// instead the program says so in one line of its own on standard error and
+// exits with status 1. Qt's other messages meanwhile are passed on as usual
+// once the connection stands.
+void beginWindowSystemStart(const char *programPath);
+void endWindowSystemStart();
+
+} // namespace vcl
