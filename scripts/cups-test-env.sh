@@ -12,6 +12,12 @@
 #
 # State (pid, log, PDF output) lives in $BUILD_DIR/cups-test (default build/).
 # Every command is safe to run again. Needs root for cupsd and lpadmin.
+#
+# The one system file start may change is cups-files.conf, to allow file:
+# devices (FileDevice Yes), and only where no scheduler of someone else's is
+# running; the original is kept in the state directory and put back by stop.
+# A scheduler already running with FileDevice Yes is used as it is. When
+# start cannot do its work it says why and exits before changing anything.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -22,7 +28,9 @@ queue=${BOOKLETS_TEST_QUEUE_NAME:-BookletsPDF}
 # Generic PDF driver: CUPS runs only pdftopdf, so the printed PDF keeps its text
 # and fonts for pdftotext and pdffonts.
 ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
-files_conf=/etc/cups/cups-files.conf
+files_conf=${BOOKLETS_CUPS_FILES_CONF:-/etc/cups/cups-files.conf}
+# The original cups-files.conf, kept while start's change stands.
+files_conf_saved=$state/cups-files.conf.orig
 
 say() { echo "cups-test-env: $*" >&2; }
 die() {
@@ -69,14 +77,22 @@ stop_our_cupsd() {
     say "stopped cupsd (pid $pid)"
 }
 
-# file: device URIs are off by default; the test queues need them. Returns 0
-# when the file was changed.
+file_device_enabled() { grep -q '^FileDevice[[:space:]]\+Yes' "$files_conf"; }
+
+# file: device URIs are off by default; the test queues need them. The
+# original file is kept first, once, for stop to put back.
 enable_file_device() {
-    grep -q '^FileDevice[[:space:]]\+Yes' "$files_conf" && return 1
+    [ -f "$files_conf_saved" ] || cp -p "$files_conf" "$files_conf_saved"
     sed -i '/^#\?FileDevice[[:space:]]/d' "$files_conf"
     echo 'FileDevice Yes' >>"$files_conf"
-    say "enabled FileDevice in $files_conf"
-    return 0
+    say "enabled FileDevice in $files_conf (stop puts the original back)"
+}
+
+restore_files_conf() {
+    [ -f "$files_conf_saved" ] || return 0
+    cp -p "$files_conf_saved" "$files_conf"
+    rm -f "$files_conf_saved"
+    say "put back the original $files_conf"
 }
 
 # add_queue NAME [--dpi N] [--stopped] [--rejecting]: prints the queue's PDF file.
@@ -122,20 +138,35 @@ remove_queue() {
 }
 
 cmd_start() {
-    [ "$(id -u)" -eq 0 ] || die "start needs root (cupsd and lpadmin)"
-    mkdir -p "$state"
-    local changed=1
-    enable_file_device && changed=0
+    # Everything that can stop the work is checked before anything changes.
+    [ "$(id -u)" -eq 0 ] || die "start needs root (cupsd and lpadmin); nothing was changed"
+    command -v lpadmin >/dev/null || die "lpadmin not found (install cups: scripts/setup.sh); nothing was changed"
+    [ -f "$ppd" ] || die "$ppd missing (install cups-filters); nothing was changed"
+    [ -f "$files_conf" ] || die "$files_conf missing (install cups: scripts/setup.sh); nothing was changed"
+    local ours=0 foreign=0
     if our_cupsd_alive; then
-        # Configuration files are read at start only.
-        if [ "$changed" = 0 ]; then
-            stop_our_cupsd
-            start_cupsd
-        fi
+        ours=1
     elif scheduler_running; then
-        [ "$changed" = 0 ] && die "a cupsd not started here is running; restart it to read FileDevice Yes"
-        say "using the cupsd already running"
+        foreign=1
     else
+        command -v cupsd >/dev/null || die "cupsd not found (install cups: scripts/setup.sh); nothing was changed"
+    fi
+    if [ "$foreign" = 1 ] && ! file_device_enabled; then
+        die "a cupsd not started here is running without 'FileDevice Yes' in $files_conf, which the test" \
+            "queues need; add it and restart that cupsd, or stop it so that start runs one of its own." \
+            "Nothing was changed"
+    fi
+
+    mkdir -p "$state"
+    if ! file_device_enabled; then
+        enable_file_device
+        # Configuration files are read at start only.
+        [ "$ours" = 1 ] && stop_our_cupsd
+        ours=0
+    fi
+    if [ "$foreign" = 1 ]; then
+        say "using the cupsd already running"
+    elif [ "$ours" = 0 ]; then
         start_cupsd
     fi
     local out
@@ -162,6 +193,7 @@ cmd_stop() {
     fi
     rm -f "$state/queue-added"
     stop_our_cupsd
+    restore_files_conf
 }
 
 case ${1:-} in

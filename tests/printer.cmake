@@ -9,3 +9,8 @@ booklet_test(tst_cupsprinting SOURCES tst_cupsprinting.cpp cupstest.h LIBS vcl_p
 # schedulers that are gone or silent, no printer, no spool folder.
 booklet_test(tst_printfaults SOURCES tst_printfaults.cpp cupstest.h silentscheduler.h
   LIBS orvane_title kestrin_title cups_client LABELS printing)
+# The test printing environment refuses before changing anything and puts back
+# what it changes.
+add_test(NAME cups_test_env COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cupsenv-test.sh
+  ${CMAKE_SOURCE_DIR}/scripts/cups-test-env.sh)
+set_tests_properties(cups_test_env PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS printing)
