@@ -39,13 +39,20 @@ check() {  # window id, what it is
 title=$(window "$caption") || { echo "FAIL: no title screen \"$caption\"" >&2; exit 1; }
 check "$title" "title screen \"$caption\""
 
-# Continue has the focus: Enter opens the booklet window; Alt+A its About box.
+# Continue has the focus: Enter opens the booklet window; Alt+A its About
+# box, which Enter closes; Alt+S the find dialog.
 xdotool windowactivate --sync "$title" key Return
 booklet=$(window "$4") || fail "Continue opened no booklet window \"$4\""
 if [ -n "${booklet:-}" ]; then
   check "$booklet" "booklet window \"$4\""
   xdotool windowactivate --sync "$booklet" key alt+a
   about=$(window About) || fail "Alt+A opened no About box"
-  [ -n "${about:-}" ] && check "$about" "About box"
+  if [ -n "${about:-}" ]; then
+    check "$about" "About box"
+    xdotool windowactivate --sync "$about" key Return
+  fi
+  xdotool windowactivate --sync "$booklet" key alt+s
+  find=$(window Find) || fail "Alt+S opened no find dialog"
+  [ -n "${find:-}" ] && check "$find" "find dialog"
 fi
 exit $status
