@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev qt6-image-formats-plugins libgl-dev
   libxcb1-dev libcups2-dev cups cups-client cups-bsd cups-filters
   poppler-utils fontconfig fonts-liberation fonts-dejavu-core clang-format
-  xvfb openbox x11-utils xdotool
+  xvfb openbox x11-utils xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   file desktop-file-utils appstream lintian man-db
   libbenchmark-dev libxtst-dev
 )

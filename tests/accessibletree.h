@@ -1,9 +1,12 @@
 #pragma once
 
+#include "vcl/ttabbednotebook.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QList>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 // Reading the accessible tree as a screen reader would, and recording what
@@ -60,6 +63,36 @@ inline QAccessibleInterface *reachable(QAccessibleInterface *root, QObject *obje
     }
     return nullptr;
 }
+
+// The one object that says it has the focus must be the one that has it: the
+// focused widget, or the current page tab while the page control has it.
+inline QObject *expectedFocus()
+{
+    QWidget *w = QApplication::focusWidget();
+    if (auto *nb = qobject_cast<vcl::TTabbedNotebook *>(w))
+        return nb->currentPage();
+    return w;
+}
+
+inline bool exactlyOneFocused(QString *why)
+{
+    const QList<QAccessibleInterface *> focused = focusedObjects();
+    QStringList names;
+    for (QAccessibleInterface *i : focused)
+        names << QStringLiteral("%1 '%2'").arg(i->object() ? i->object()->objectName() : QStringLiteral("?"),
+                                               i->text(QAccessible::Name));
+    *why = QStringLiteral("focused: [%1], keyboard focus on %2")
+               .arg(names.join(QStringLiteral(", ")), QApplication::focusWidget()
+                                                          ? QApplication::focusWidget()->objectName()
+                                                          : QStringLiteral("-"));
+    return focused.size() == 1 && focused.front()->object() == expectedFocus();
+}
+
+#define VERIFY_ONE_FOCUSED()                                                                                 \
+    do {                                                                                                     \
+        QString why;                                                                                         \
+        QTRY_VERIFY2(exactlyOneFocused(&why), qPrintable(why));                                              \
+    } while (false)
 
 // One notification as a screen reader gets it.
 struct Notification {

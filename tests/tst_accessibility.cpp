@@ -36,36 +36,6 @@ Role roleOf(QObject *object)
     return i ? i->role() : QAccessible::NoRole;
 }
 
-// The one object that says it has the focus must be the one that has it: the
-// focused widget, or the current page tab while the page control has it.
-QObject *expectedFocus()
-{
-    QWidget *w = QApplication::focusWidget();
-    if (auto *nb = qobject_cast<vcl::TTabbedNotebook *>(w))
-        return nb->currentPage();
-    return w;
-}
-
-bool exactlyOneFocused(QString *why)
-{
-    const QList<QAccessibleInterface *> focused = focusedObjects();
-    QStringList names;
-    for (QAccessibleInterface *i : focused)
-        names << QStringLiteral("%1 '%2'").arg(i->object() ? i->object()->objectName() : QStringLiteral("?"),
-                                               i->text(QAccessible::Name));
-    *why = QStringLiteral("focused: [%1], keyboard focus on %2")
-               .arg(names.join(QStringLiteral(", ")), QApplication::focusWidget()
-                                                          ? QApplication::focusWidget()->objectName()
-                                                          : QStringLiteral("-"));
-    return focused.size() == 1 && focused.front()->object() == expectedFocus();
-}
-
-#define VERIFY_ONE_FOCUSED()                                                                                 \
-    do {                                                                                                     \
-        QString why;                                                                                         \
-        QTRY_VERIFY2(exactlyOneFocused(&why), qPrintable(why));                                              \
-    } while (false)
-
 QString attributesOf(QObject *view)
 {
     int start = 0, end = 0;

@@ -1,0 +1,208 @@
+// What a screen reader is told as the reader moves about: run on an X server
+// with a session bus and accessibility on (a11y-session.sh), since Qt reports
+// focus changes only while a screen reader listens.
+#include "accessibletree.h"
+#include "booklet.h"
+#include "modal.h"
+#include "testmain.h"
+#include "vcl/messagebox.h"
+#include "vcl/tbitbtn.h"
+#include "vcl/tbutton.h"
+#include "vcl/tfinddialog.h"
+#include "vcl/tlabel.h"
+#include "vcl/tlistbox.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace {
+
+void titles()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("orvane") << "orvane";
+    QTest::newRow("kestrin") << "kestrin";
+}
+
+// The objects the selection reports since the log was last cleared.
+QList<QObject *> selectionReports(const NotificationLog &log)
+{
+    QList<QObject *> objects;
+    for (const Notification &n : log.of(QAccessible::Selection))
+        objects << n.object;
+    return objects;
+}
+
+} // namespace
+
+class TestAccessibilityEvents : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void focusOnTheTabRowIsReportedOnThePageTab_data() { titles(); }
+    void focusOnTheTabRowIsReportedOnThePageTab();
+    void pageChangeByKeyIsAnnounced_data() { titles(); }
+    void pageChangeByKeyIsAnnounced();
+    void pageChangeByClickFromAViewIsAnnounced_data() { titles(); }
+    void pageChangeByClickFromAViewIsAnnounced();
+    void focusReportsFollowTheTabKey_data() { titles(); }
+    void focusReportsFollowTheTabKey();
+    void focusReportsFollowTheDialogs();
+    void sectionMenuReportsWhereTheFocusGoes();
+};
+
+void TestAccessibilityEvents::initTestCase()
+{
+    // Qt turns accessibility on once it has reached the accessibility bus.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QAccessible::isActive(),
+        "accessibility is off: run under a11y-session.sh (a session bus, the accessibility bus, "
+        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)",
+        10000);
+}
+
+void TestAccessibilityEvents::focusOnTheTabRowIsReportedOnThePageTab()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    NotificationLog log;
+    QVERIFY(b.open());
+    QTRY_COMPARE(QApplication::focusWidget(), b.notebook());
+    // Qt reports the control; the page tab's report follows, so it is the
+    // one a screen reader ends on.
+    QTRY_COMPARE(log.lastFocus(), b.notebook()->currentPage());
+    const Notification last = log.of(QAccessible::Focus).last();
+    QCOMPARE(last.role, QAccessible::PageTab);
+    QCOMPARE(last.name, b.notebook()->currentPage()->caption().trimmed());
+    VERIFY_ONE_FOCUSED();
+}
+
+void TestAccessibilityEvents::pageChangeByKeyIsAnnounced()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    NotificationLog log;
+    QVERIFY(b.open());
+    QTRY_COMPARE(log.lastFocus(), b.notebook()->currentPage());
+    for (int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up}) {
+        vcl::TTabPage *before = b.notebook()->currentPage();
+        log.clear();
+        QTest::keyClick(b.notebook(), Qt::Key(key));
+        vcl::TTabPage *after = b.notebook()->currentPage();
+        QVERIFY(after != before);
+        QVERIFY(selectionReports(log).contains(before));
+        QVERIFY(selectionReports(log).contains(after));
+        QTRY_COMPARE(log.lastFocus(), after);
+        QCOMPARE(log.of(QAccessible::Focus).last().name, after->caption().trimmed());
+        VERIFY_ONE_FOCUSED();
+    }
+}
+
+void TestAccessibilityEvents::pageChangeByClickFromAViewIsAnnounced()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    NotificationLog log;
+    QVERIFY(b.open());
+    b.memo(1)->setFocus();
+    QTRY_COMPARE(log.lastFocus(), b.memo(1));
+    // The view is named by its page's heading.
+    QCOMPARE(log.of(QAccessible::Focus).last().name, b.get<vcl::TLabel>("Label1")->caption());
+    log.clear();
+    b.clickTab(2);
+    vcl::TTabPage *shown = b.notebook()->pages()[2];
+    QCOMPARE(b.notebook()->currentPage(), shown);
+    QVERIFY(selectionReports(log).contains(shown));
+    QTRY_COMPARE(log.lastFocus(), shown);
+    VERIFY_ONE_FOCUSED();
+}
+
+void TestAccessibilityEvents::focusReportsFollowTheTabKey()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    NotificationLog log;
+    QVERIFY(b.open());
+    QTRY_COMPARE(log.lastFocus(), b.notebook()->currentPage());
+    for (int step = 0; step < 12; ++step) {
+        QWidget *from = QApplication::focusWidget();
+        QTest::keyClick(from, Qt::Key_Tab, step >= 6 ? Qt::ShiftModifier : Qt::NoModifier);
+        QTRY_VERIFY(QApplication::focusWidget() != from);
+        QTRY_COMPARE(log.lastFocus(), expectedFocus());
+        VERIFY_ONE_FOCUSED();
+    }
+}
+
+void TestAccessibilityEvents::focusReportsFollowTheDialogs()
+{
+    Booklet b(orvane::title());
+    NotificationLog log;
+    QVERIFY(b.open());
+    QTRY_COMPARE(log.lastFocus(), b.notebook()->currentPage());
+
+    // The About box: its OK button, then back to the tab row.
+    bool about = false;
+    WhenModal aboutBox([&](QWidget *w) {
+        about = true;
+        const auto close = qScopeGuard([] { viewer::AboutBox->OKButton->click(); });
+        QCOMPARE(w, viewer::AboutBox);
+        QTRY_COMPARE(log.lastFocus(), viewer::AboutBox->OKButton);
+        VERIFY_ONE_FOCUSED();
+    });
+    QTest::keyClick(b.notebook(), Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(about);
+    QTRY_VERIFY(b.dlg()->isActiveWindow());
+    QTRY_COMPARE(log.lastFocus(), b.notebook()->currentPage());
+    VERIFY_ONE_FOCUSED();
+
+    // The Find dialog's text box, the "Text Not Found" box's OK, then back.
+    vcl::setBeepHook([] {});
+    const auto quiet = qScopeGuard([] { vcl::setBeepHook({}); });
+    QTest::keyClick(b.notebook(), Qt::Key_S, Qt::AltModifier);
+    vcl::TFindDialog *fd = b.dlg()->FindDialog1;
+    QTRY_VERIFY(fd->isOpen());
+    QTRY_COMPARE(log.lastFocus(), fd->findEdit());
+    VERIFY_ONE_FOCUSED();
+    QTest::keyClicks(fd->findEdit(), QStringLiteral("zzqqxx"));
+    bool notFound = false;
+    WhenModal box([&](QWidget *w) {
+        notFound = true;
+        auto *mb = qobject_cast<QMessageBox *>(w);
+        QVERIFY(mb);
+        const auto dismiss = qScopeGuard([mb] { mb->done(0); });
+        QTRY_COMPARE(log.lastFocus(), static_cast<QObject *>(mb->defaultButton()));
+        VERIFY_ONE_FOCUSED();
+    });
+    QTest::keyClick(fd->findEdit(), Qt::Key_Return);
+    QTRY_VERIFY(notFound);
+    QTRY_VERIFY(!fd->isOpen());
+    QTRY_VERIFY(b.dlg()->isActiveWindow());
+    QTRY_COMPARE(log.lastFocus(), expectedFocus());
+    VERIFY_ONE_FOCUSED();
+}
+
+void TestAccessibilityEvents::sectionMenuReportsWhereTheFocusGoes()
+{
+    Booklet b(orvane::title());
+    NotificationLog log;
+    QVERIFY(b.open());
+    auto *list = b.get<vcl::TListBox>("ListBox1");
+    auto *back = b.get<vcl::TButton>("Button1");
+    b.clickTab(3);
+    QTRY_COMPARE(log.lastFocus(), b.notebook()->pages()[3]);
+    QTest::keyClick(b.notebook(), Qt::Key_Tab);
+    QTRY_COMPARE(log.lastFocus(), list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTRY_COMPARE(log.lastFocus(), b.memo(4));
+    QCOMPARE(log.of(QAccessible::Focus).last().name, QStringLiteral("Federal Surplus Sales"));
+    QTest::keyClick(b.memo(4), Qt::Key_Tab);
+    QTRY_COMPARE(log.lastFocus(), back);
+    QTest::keyClick(back, Qt::Key_Space);
+    QTRY_COMPARE(log.lastFocus(), list);
+    VERIFY_ONE_FOCUSED();
+}
+
+BOOKLET_TEST_MAIN(TestAccessibilityEvents)
+#include "tst_accessibility_events.moc"
