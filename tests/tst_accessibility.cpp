@@ -65,7 +65,7 @@ void withAboutBox(const Booklet &b, const std::function<void()> &inside)
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public BookletSuite {
     Q_OBJECT
 private slots:
 

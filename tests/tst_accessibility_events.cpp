@@ -37,7 +37,7 @@ QList<QObject *> selectionReports(const NotificationLog &log)
 
 } // namespace
 
-class TestAccessibilityEvents : public QObject {
+class TestAccessibilityEvents : public BookletSuite {
     Q_OBJECT
 private slots:
     void initTestCase();
