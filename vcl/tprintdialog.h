@@ -20,7 +20,9 @@ public:
     // with the settings made there, becomes the current printer; while a job
     // is in progress that throws EPrinter "Printing in progress". False when
     // the dialog is cancelled or closed, and, showing nothing, when the system
-    // has no printer.
+    // has no printer. CUPS is asked off the windows' thread before the dialog
+    // opens; one that says nothing for the answer time throws EPrinter
+    // "Printing system is not answering".
     bool execute();
 
     // For tests: called with the dialog once it is on the screen, from its
