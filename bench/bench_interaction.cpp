@@ -136,6 +136,36 @@ void findNext_reference_QPlainTextEdit(benchmark::State &state)
     }
 }
 
+// The same request made the plain Qt way: a dialog with a line edit and a
+// Find Next button that searches the view and closes, pressed with the mouse.
+void findNext_reference_QDialogFind(benchmark::State &state)
+{
+    QTabWidget &tabs = plainTabs();
+    tabs.setCurrentIndex(StatePage);
+    auto *view = static_cast<QPlainTextEdit *>(tabs.currentWidget());
+    QDialog dialog(&tabs);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *edit = new QLineEdit(Pattern);
+    auto *next = new QPushButton(QStringLiteral("Find Next"));
+    layout->addWidget(edit);
+    layout->addWidget(next);
+    QObject::connect(next, &QPushButton::clicked, [&] {
+        dialog.hide();
+        view->find(edit->text());
+        view->setFocus();
+    });
+    settle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        view->moveCursor(QTextCursor::Start);
+        dialog.show();
+        settle();
+        state.ResumeTiming();
+        QTest::mouseClick(next, Qt::LeftButton);
+        settle();
+    }
+}
+
 void sectionJump_ours(benchmark::State &state)
 {
     viewer::TTabbedNotebookDlg &dlg = booklet();
@@ -150,6 +180,42 @@ void sectionJump_ours(benchmark::State &state)
         state.PauseTiming();
         back->click();
         list->setItemIndex(-1);
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+// The plain Qt way with the same event: a list item clicked with the mouse
+// hides the list, shows the view and finds the heading.
+void sectionJump_reference_QListWidgetClick(benchmark::State &state)
+{
+    QWidget page;
+    page.resize(499, 379);
+    auto *list = new QListWidget(&page);
+    list->setGeometry(40, 88, 401, 177);
+    list->addItems(orvane::SectionMenu::sectionHeadings());
+    auto *view = new QPlainTextEdit(&page);
+    view->setGeometry(40, 88, 401, 177);
+    view->setPlainText(pageText("orvane", 4));
+    view->hide();
+    QObject::connect(list, &QListWidget::itemClicked, [&](QListWidgetItem *item) {
+        list->hide();
+        view->show();
+        view->moveCursor(QTextCursor::Start);
+        view->find(item->text());
+        view->setFocus();
+    });
+    page.show();
+    settle();
+    const int last = list->count() - 1;
+    for (auto _ : state) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(last)).center());
+        settle();
+        state.PauseTiming();
+        view->hide();
+        list->show();
+        list->setCurrentRow(-1);
         settle();
         state.ResumeTiming();
     }
@@ -183,15 +249,16 @@ void sectionJump_reference_hideListShowViewFind(benchmark::State &state)
     }
 }
 
-// Opens a modal window by `open`, and once it is up repaints it and closes it
-// by `close`; records how long each half took.
+// Opens a modal window by `open`, and once its loop runs paints the whole
+// window and closes it by `close`; records how long each half took, the
+// closing one until the window below has been repainted.
 template <typename Open, typename Close>
 void modalRoundTrip(QWidget *window, Open open, Close close, double &opened, double &closed)
 {
     QElapsedTimer clock;
     clock.start();
     QTimer::singleShot(0, window, [&] {
-        window->repaint();
+        window->grab();
         opened = double(clock.nsecsElapsed()) / 1e9;
         clock.restart();
         close();
@@ -225,7 +292,7 @@ void aboutClose_ours(benchmark::State &state)
 QDialog &plainDialog()
 {
     static QDialog *box = [] {
-        auto *d = new QDialog;
+        auto *d = new QDialog(&plainTabs());
         d->resize(298, 253);
         auto *layout = new QVBoxLayout(d);
         for (const char *text : {"Product", "Version 1.0", "Copyright"})
@@ -265,7 +332,9 @@ BENCHMARK(pageSwitch_ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(pageSwitch_reference_QTabWidget)->Unit(benchmark::kMillisecond);
 BENCHMARK(findNext_ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(findNext_reference_QPlainTextEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(findNext_reference_QDialogFind)->Unit(benchmark::kMillisecond);
 BENCHMARK(sectionJump_ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(sectionJump_reference_QListWidgetClick)->Unit(benchmark::kMillisecond);
 BENCHMARK(sectionJump_reference_hideListShowViewFind)->Unit(benchmark::kMillisecond);
 BENCHMARK(aboutOpen_ours)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(aboutOpen_reference_QDialog)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -44,9 +44,13 @@ for title in ("orvane", "kestrin"):
 i = gbench("interaction.json")
 row("page switch", i["pageSwitch_ours"], i["pageSwitch_reference_QTabWidget"], "QTabWidget", "keep (≤ 1)")
 row("Find Next on the State page", i["findNext_ours"], i["findNext_reference_QPlainTextEdit"],
-    "QPlainTextEdit::find", "≤ 1.2")
+    "QPlainTextEdit::find called", "≤ 1.2")
+row("Find Next on the State page", i["findNext_ours"], i["findNext_reference_QDialogFind"],
+    "Find Next clicked in a QDialog, QPlainTextEdit::find", "≤ 1.2")
 row("section-menu jump", i["sectionJump_ours"], i["sectionJump_reference_hideListShowViewFind"],
-    "hide list, show view, find", "≤ 1.2 and < 2 ms")
+    "hide list, show view, find called", "≤ 1.2 and < 2 ms")
+row("section-menu jump", i["sectionJump_ours"], i["sectionJump_reference_QListWidgetClick"],
+    "QListWidget item clicked: hide, show, find", "≤ 1.2 and < 2 ms")
 row("About open", i["aboutOpen_ours/manual_time"], i["aboutOpen_reference_QDialog/manual_time"], "QDialog",
     "keep (≤ 1)")
 row("About close", i["aboutClose_ours/manual_time"], i["aboutClose_reference_QDialog/manual_time"],

@@ -176,6 +176,7 @@ void TBitBtn::drawNewFrame(QPainter &p)
 
 void TBitBtn::paintEvent(QPaintEvent *)
 {
+    noteOutlinePainted();
     QPainter p(this);
     if (m_look == Look::Win31)
         drawWin31Frame(p);

@@ -14,8 +14,13 @@ TButton::TButton(QWidget *parent) : QAbstractButton(parent), TControl(this)
     setFocusPolicy(Qt::StrongFocus);
     setTabStop(true);
     connect(this, &QAbstractButton::clicked, this, &TButton::onClicked);
-    // The doubled outline follows the focus across the form's buttons.
-    connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
+    // The doubled outline follows the focus across the form's buttons. Only
+    // a button whose outline changes is repainted: every focus move in the
+    // program raises this, and repainting them all made each one costly.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (showsDefaultFrame() != m_outlinePainted)
+            update();
+    });
 }
 
 void TButton::setDefault(bool d)
@@ -96,6 +101,7 @@ void TButton::keyPressEvent(QKeyEvent *event)
 
 void TButton::paintEvent(QPaintEvent *)
 {
+    noteOutlinePainted();
     QStylePainter p(this);
     QStyleOptionButton opt;
     opt.initFrom(this);

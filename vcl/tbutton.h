@@ -39,6 +39,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Paint events call this first: a focus change repaints the button only
+    // when it changes whether the outline shows.
+    void noteOutlinePainted() { m_outlinePainted = showsDefaultFrame(); }
     void keyPressEvent(QKeyEvent *event) override;
     QSize sizeHint() const override { return size(); }
 
@@ -47,6 +50,7 @@ private:
 
     bool m_default = false;
     int m_modalResult = 0;
+    bool m_outlinePainted = false;
 };
 
 } // namespace vcl

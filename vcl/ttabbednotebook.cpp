@@ -181,15 +181,17 @@ void TTabbedNotebook::keyPressEvent(QKeyEvent *event)
     fireClick();
 }
 
+// The focus shows only on the current tab's caption: repainting the row of
+// tabs, and not the page below with all it holds, is enough.
 void TTabbedNotebook::focusInEvent(QFocusEvent *)
 {
-    update();
+    update(0, 0, width(), kTabTop + kTabHeight + 2);
     notifyTabFocus(this);
 }
 
 void TTabbedNotebook::focusOutEvent(QFocusEvent *)
 {
-    update();
+    update(0, 0, width(), kTabTop + kTabHeight + 2);
 }
 
 void TTabbedNotebook::drawTab(QPainter &p, int index, bool current) const
