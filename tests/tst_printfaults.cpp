@@ -7,6 +7,7 @@
 
 #include "booklet.h"
 #include "cupstest.h"
+#include "modal.h"
 #include "silentscheduler.h"
 #include "testmain.h"
 #include "titles/orvane/orvane.h"
@@ -98,7 +99,7 @@ void atFirstPageEnd(QObject *context, std::function<void()> step, int attempts =
 
 } // namespace
 
-class TestPrintFaults : public QObject {
+class TestPrintFaults : public BookletSuite {
     Q_OBJECT
 
 private slots:
@@ -111,6 +112,7 @@ private slots:
     void faultIsReportedAndTheNextJobPrints();
     void stoppedQueueHoldsTheJobUntilStarted();
     void windowStaysResponsiveWhileCupsSaysNothing();
+    void exitWhileCupsSaysNothingClosesTheWindowOnceTheRequestEnds();
 
 private:
     // Presses Print, chooses the queue in the dialog, runs beforeConfirm
@@ -150,6 +152,7 @@ void TestPrintFaults::cleanup()
     vcl::TPrintDialog::setShownHook({});
     QVERIFY(!Printer().printing());
     QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
+    verifyNoWindowLeft();
 }
 
 void TestPrintFaults::cleanupTestCase()
@@ -403,6 +406,42 @@ void TestPrintFaults::windowStaysResponsiveWhileCupsSaysNothing()
     QVERIFY(!Printer().printing());
     b.clickTab(kPage);
     nextJobPrintsWhole(b);
+}
+
+void TestPrintFaults::exitWhileCupsSaysNothingClosesTheWindowOnceTheRequestEnds()
+{
+    Booklet b(orvane::title());
+    QVERIFY(QTest::qWaitForWindowActive(viewer::TitleScr));
+    cupstest::SilentScheduler silent;
+    QVERIFY(silent.isListening());
+    cupsSetServer(silent.address().constData());
+
+    bool exitPressed = false;
+    bool shownAfterRequest = false;
+    QStringList errors;
+    WhenModal inBooklet(
+        [&](QWidget *) {
+            QTimer::singleShot(500, b.dlg(), [&] {
+                exitPressed = true;
+                QTest::mouseClick(b.dlg()->ExitBtn, Qt::LeftButton);
+            });
+            ErrorBoxes boxes;
+            QTest::mouseClick(b.dlg()->PrintBtn, Qt::LeftButton);
+            errors = boxes.texts;
+            // The request has ended; the window closes only now.
+            shownAfterRequest = b.dlg()->isVisible();
+        },
+        [](QWidget *w) { return w == viewer::TabbedNotebookDlg; });
+    QTest::mouseClick(viewer::TitleScr->Button1, Qt::LeftButton);
+    cupsSetServer(nullptr);
+
+    QVERIFY(exitPressed);
+    QVERIFY(shownAfterRequest);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().startsWith(QStringLiteral("Orvane|Printing system is not answering")),
+             qPrintable(errors.first()));
+    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrOk));
+    QVERIFY(!b.dlg()->isVisible());
 }
 
 BOOKLET_TEST_MAIN(TestPrintFaults)
