@@ -192,8 +192,13 @@ void TestAccessibilityEvents::sectionMenuReportsWhereTheFocusGoes()
     auto *back = b.get<vcl::TButton>("Button1");
     b.clickTab(3);
     QTRY_COMPARE(log.lastFocus(), b.notebook()->pages()[3]);
+    log.clear();
     QTest::keyClick(b.notebook(), Qt::Key_Tab);
     QTRY_COMPARE(log.lastFocus(), list);
+    // No section is chosen yet, and none is reported as if it were.
+    for (const Notification &n : log.of(QAccessible::Focus))
+        QCOMPARE(n.role, QAccessible::List);
+    QCOMPARE(list->itemIndex(), -1);
     QTest::keyClick(list, Qt::Key_Down);
     QTRY_COMPARE(log.lastFocus(), b.memo(4));
     QCOMPARE(log.of(QAccessible::Focus).last().name, QStringLiteral("Federal Surplus Sales"));

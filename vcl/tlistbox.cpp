@@ -95,7 +95,9 @@ void TListBox::setItemIndex(int index)
 {
     if (index < 0 || index >= count()) {
         clearSelection();
-        setCurrentRow(-1, QItemSelectionModel::Clear);
+        // Through the view, so that taking the focus later does not make the
+        // first item current (and report it to a screen reader as chosen).
+        setCurrentIndex(QModelIndex());
     } else {
         setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     }
