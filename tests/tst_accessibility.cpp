@@ -238,6 +238,23 @@ void TestAccessibility::everyPageHeadingNamesItsView()
     QCOMPARE(start, c.position());
     c.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
     QCOMPARE(line, c.selectedText());
+    // The lines before and after it, as reading line by line gives them.
+    const int lineStart = start, lineEnd = end;
+    int s2 = -1, e2 = -1;
+    QTextCursor next = view->textCursor();
+    QVERIFY(next.movePosition(QTextCursor::Down));
+    next.movePosition(QTextCursor::StartOfLine);
+    const QString after = text->textAfterOffset(lineStart, QAccessible::LineBoundary, &s2, &e2);
+    QCOMPARE(s2, next.position());
+    QVERIFY(s2 >= lineEnd);
+    next.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    QCOMPARE(after, next.selectedText());
+    QTextCursor previous = view->textCursor();
+    QVERIFY(previous.movePosition(QTextCursor::Up));
+    previous.movePosition(QTextCursor::StartOfLine);
+    text->textBeforeOffset(lineStart, QAccessible::LineBoundary, &s2, &e2);
+    QCOMPARE(s2, previous.position());
+    QVERIFY(e2 <= lineStart);
     view->setSelStart(5);
     view->setSelLength(4);
     QCOMPARE(text->selectionCount(), 1);
