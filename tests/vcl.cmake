@@ -6,3 +6,8 @@ qt_add_resources(tst_forms tst_forms_forms PREFIX /tests FILES forms/keys.ui for
 booklet_test(tst_tabbednotebook SOURCES tst_tabbednotebook.cpp LIBS vcl)
 qt_add_resources(tst_tabbednotebook tst_tabbednotebook_forms PREFIX /tests FILES forms/notebook.ui forms/two-lines.txt)
 booklet_test(tst_platformchoice SOURCES tst_platformchoice.cpp LIBS vcl)
+booklet_test(tst_messagebox SOURCES tst_messagebox.cpp LIBS vcl)
+# The same boxes on a screen that Qt scales by one and a half.
+add_test(NAME tst_messagebox_scaled COMMAND tst_messagebox)
+set_tests_properties(tst_messagebox_scaled PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ACCESSIBILITY=0;QT_SCALE_FACTOR=1.5" TIMEOUT 300)

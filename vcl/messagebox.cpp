@@ -1,9 +1,11 @@
 #include "vcl/messagebox.h"
 
 #include "vcl/fonts.h"
+#include "vcl/windowplacement.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -19,28 +21,66 @@ std::function<void()> &beepHook()
     return hook;
 }
 
-void centreOnScreen(QWidget *box)
-{
-    const QScreen *screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize size = box->frameGeometry().size().expandedTo(box->size());
-    box->move(area.x() + std::max(0, (area.width() - size.width()) / 2),
-              area.y() + std::max(0, (area.height() - size.height()) / 2));
-}
+// Room the window manager's caption bar needs besides the caption's text:
+// its buttons and the frame at either end.
+constexpr int kCaptionChrome = 100;
 
-// The box settles its size as it is shown: centre it then.
-class CentreOnShow : public QObject {
+// A box that shows its whole message: as wide as its caption bar needs, and
+// as tall as its message needs at that width.
+class Box final : public QMessageBox {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
     {
-        if (event->type() == QEvent::Show)
-            centreOnScreen(static_cast<QWidget *>(watched));
-        return false;
+        // Qt sizes the box for its text here, at a width of its own choosing;
+        // the rest is settled before the window is mapped, since a size
+        // changed after that comes back from the window manager late.
+        QMessageBox::showEvent(event);
+        fit(width());
+    }
+
+private:
+    void fit(int textWidth)
+    {
+        const QMargins frame = frameMargins(this);
+        const int captionWidth = QFontMetrics(font()).horizontalAdvance(windowTitle()) + kCaptionChrome;
+        int width = std::max(textWidth, captionWidth);
+        // The frame stays on the screen: long words break instead.
+        if (const QScreen *screen = this->screen())
+            width = std::min(width, screen->availableGeometry().width() - frame.left() - frame.right());
+        layout()->activate();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                         : layout()->totalMinimumSize().height();
+        setFixedSize(width, height);
     }
 };
+
+// A word longer than this may break anywhere (a long queue name), so that no
+// word is ever cut off at the box's edge.
+constexpr int kLongWord = 24;
+
+QString breakable(const QString &text)
+{
+    QString out;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const QStringView word = QStringView(text).mid(start, end - start);
+        for (qsizetype k = 0; k < word.size(); ++k) {
+            if (k > 0 && word.size() > kLongWord)
+                out += QChar(0x200B); // zero width space: a place to break, never shown
+            out += word[k];
+        }
+        while (end < text.size() && text[end].isSpace())
+            out += text[end++];
+        start = end;
+    }
+    return out;
+}
 
 // Runs a box modally; every other window of the program ignores input meanwhile.
 void runBox(QMessageBox &box)
@@ -49,13 +89,8 @@ void runBox(QMessageBox &box)
         grabber->releaseMouse();
     QWidget *previous = QApplication::activeWindow();
     box.setWindowModality(Qt::ApplicationModal);
-    // Wide enough for its caption and the window manager's buttons beside it.
-    const int captionWidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
-    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(captionWidth + 100));
-    CentreOnShow centre;
-    box.installEventFilter(&centre);
+    keepPlaced(&box, Placement::Centred);
     box.exec();
-    box.removeEventFilter(&centre);
     if (previous && previous->isVisible())
         previous->activateWindow();
 }
@@ -64,7 +99,7 @@ void runBox(QMessageBox &box)
 
 void showErrorBox(const QString &message, const QString &caption)
 {
-    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::NoButton);
+    Box box(QMessageBox::Critical, caption, breakable(message), QMessageBox::NoButton);
     box.setObjectName(QStringLiteral("ErrorBox"));
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
@@ -75,7 +110,7 @@ void showErrorBox(const QString &message, const QString &caption)
 
 void showInformation(const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton);
+    Box box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton);
     box.setObjectName(QStringLiteral("InformationBox"));
     QPushButton *ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);

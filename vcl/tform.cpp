@@ -6,6 +6,8 @@
 #include "vcl/tapplication.h"
 #include "vcl/tbutton.h"
 #include "vcl/widgetcontrol.h"
+#include "vcl/windowhints.h"
+#include "vcl/windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,16 +16,11 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 
 namespace vcl {
 
 namespace {
-
-// Frame and caption sizes are known only once the window manager has framed a
-// window; every later form is centred with those of the first.
-QMargins g_frameMargins;
 
 bool isArrow(int key)
 {
@@ -125,6 +122,9 @@ void TForm::applyWindowStyle(const PropertyReader &props)
     if (!dialog && icons.contains(QLatin1String("biMaximize")))
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
+    m_decorations.systemMenu = flags.testFlag(Qt::WindowSystemMenuHint);
+    m_decorations.minimize = flags.testFlag(Qt::WindowMinimizeButtonHint);
+    m_decorations.maximize = flags.testFlag(Qt::WindowMaximizeButtonHint);
 }
 
 void TForm::declareHandler(const QString &name, TNotifyEvent handler)
@@ -304,25 +304,15 @@ void TForm::closeEvent(QCloseEvent *event)
         Application->terminate();
 }
 
-void TForm::centreOnScreen()
-{
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const int w = width() + g_frameMargins.left() + g_frameMargins.right();
-    const int h = height() + g_frameMargins.top() + g_frameMargins.bottom();
-    move(area.x() + std::max(0, (area.width() - w) / 2), area.y() + std::max(0, (area.height() - h) / 2));
-}
-
 void TForm::showEvent(QShowEvent *event)
 {
+    // Before the window is mapped, so the window manager frames it so.
+    askForDecorations(this, m_decorations);
     if (!m_placed) {
         m_placed = true;
-        if (m_centre) {
-            centreOnScreen();
-            m_recentreOnActivate = g_frameMargins.isNull();
-        }
+        // Later openings keep the place the window was last at.
+        if (m_centre)
+            keepPlaced(this, Placement::Centred);
     }
     QWidget *target = m_lastFocus;
     if (!canFocus(target))
@@ -342,23 +332,6 @@ void TForm::hideEvent(QHideEvent *event)
             m_lastFocus = f;
     }
     QWidget::hideEvent(event);
-}
-
-bool TForm::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate) {
-        const QRect frame = frameGeometry(), client = geometry();
-        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                               frame.right() - client.right(), frame.bottom() - client.bottom());
-        if (!margins.isNull() && g_frameMargins.isNull())
-            g_frameMargins = margins;
-        if (m_recentreOnActivate) {
-            m_recentreOnActivate = false;
-            if (!g_frameMargins.isNull())
-                centreOnScreen();
-        }
-    }
-    return QWidget::event(event);
 }
 
 void TForm::paintEvent(QPaintEvent *)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vcl/tcontrol.h"
+#include "vcl/windowhints.h"
 
 #include <QHash>
 #include <QPointer>
@@ -78,12 +79,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     [[noreturn]] void missingControl(const QString &name) const;
     void applyWindowStyle(const PropertyReader &props);
-    void centreOnScreen();
     // The bare accelerator letter: presses the first usable button whose
     // caption underlines it. Alt+letter never gets here; Qt's mnemonic
     // shortcut, which TButton's caption registers, presses the button first.
@@ -95,7 +94,7 @@ private:
     bool m_visibleAtCreation = false;
     bool m_centre = false;
     bool m_placed = false;
-    bool m_recentreOnActivate = false;
+    FrameDecorations m_decorations;
     QString m_initialActiveControl;
     QPointer<QWidget> m_lastFocus;
 };

@@ -3,6 +3,7 @@
 #include "vcl/cupsjob.h"
 #include "vcl/printersetup.h"
 #include "vcl/tprinter.h"
+#include "vcl/windowplacement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -25,19 +25,6 @@ TPrintDialog::ShownHook &shownHook()
 {
     static TPrintDialog::ShownHook hook;
     return hook;
-}
-
-// Centred across the screen, a third of the free height above.
-void place(QWidget *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = window->frameGeometry().size();
-    const int x = area.x() + std::max(0, (area.width() - size.width()) / 2);
-    const int y = area.y() + std::max(0, (area.height() - size.height()) / 3);
-    window->move(x, y);
 }
 
 // Qt 6.4 keeps the page-range choices visible even without PrintPageRange, and
@@ -84,7 +71,9 @@ public:
         auto *window = static_cast<QWidget *>(watched);
         if (!window->isWindow() || !belongsToDialog(window))
             return false;
-        place(window);
+        // Centred across the screen, a third of the free height above, also
+        // when "Options >>" grows it.
+        keepPlaced(window, Placement::CentredThirdAbove);
         if (window == m_dialog && !m_shown) {
             m_shown = true;
             restrictChoices(m_dialog);

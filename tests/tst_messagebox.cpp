@@ -1,0 +1,182 @@
+#include "modal.h"
+#include "testmain.h"
+#include "vcl/exceptions.h"
+#include "vcl/messagebox.h"
+#include "vcl/tapplication.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace {
+
+// The longest queue name CUPS accepts (127 characters), with no place to
+// break it, and the longest reasons CUPS gives, which repeat the name.
+const QString kQueue = QStringLiteral("Reading_Room_East_Wing_Second_Floor_Colour_Laser_Printer_Shared_"
+                                      "By_The_Whole_Reference_Department_And_The_Front_Desk_Staff_01");
+const QString kRefusal =
+    QStringLiteral("Destination \"%1\" is not accepting jobs because the printer's operator has stopped it "
+                   "for maintenance of the paper feed and the fuser")
+        .arg(kQueue);
+
+struct Shown {
+    QString caption, text;
+    QRect frame, screen, label;
+    // What the text needs at the width of the label's contents.
+    QSize labelNeeds;
+    int textHeight = 0;
+};
+
+// The box as the reader sees it at its final size: where its label is, and
+// what its text needs at the label's width.
+Shown readBox(QMessageBox *box)
+{
+    Shown s;
+    auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return s;
+    s.caption = box->windowTitle();
+    const QString shown = label->text();
+    // Long words may break anywhere: the box marks the places, unseen.
+    s.text = QString(shown).remove(QChar(0x200B));
+    s.frame = box->frameGeometry();
+    s.screen = box->screen()->geometry();
+    s.label = QRect(label->mapTo(box, QPoint(0, 0)), label->size());
+    const QRect room = label->contentsRect();
+    // Laid out at the label's width, broken only where a line may break: a
+    // word wider than the label sticks out.
+    QTextLayout layout(shown, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0, width = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    s.labelNeeds = QSize(qCeil(width), qCeil(height));
+    s.textHeight = label->heightForWidth(label->width());
+    return s;
+}
+
+} // namespace
+
+class TestMessageBox : public QObject {
+    Q_OBJECT
+private slots:
+    void errorBoxShowsWholeMessageCentred_data();
+    void errorBoxShowsWholeMessageCentred();
+    void informationBoxShowsWholeTextCentred();
+};
+
+void TestMessageBox::errorBoxShowsWholeMessageCentred_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("printerError");
+    const QString cups = QStringLiteral(" (CUPS: %1)").arg(kRefusal);
+    const struct {
+        const char *name;
+        QString message;
+        bool printer;
+    } rows[] = {
+        {"hidden view", QStringLiteral("Cannot focus a disabled or invisible window"), false},
+        {"modal twice", QStringLiteral("Cannot make a visible window modal"), false},
+        {"printing in progress", QStringLiteral("Printing in progress"), true},
+        {"printer not valid", QStringLiteral("Printer selected is not valid"), true},
+        {"not accepting", QStringLiteral("Printer is not accepting jobs: %1").arg(kQueue) + cups, true},
+        {"no longer available", QStringLiteral("Printer is no longer available: %1").arg(kQueue) + cups,
+         true},
+        {"not answering",
+         QStringLiteral("Printing system is not answering; the job for %1 was not printed").arg(kQueue) +
+             cups,
+         true},
+        {"no connection",
+         QStringLiteral(
+             "Printing system is not answering; the job for %1 was not printed (no connection to %2)")
+             .arg(kQueue, QStringLiteral("print-server.reading-room.east-wing.example.com")),
+         true},
+        {"refused", QStringLiteral("Printer refused the job: %1").arg(kQueue) + cups, true},
+        {"spool unreadable",
+         QStringLiteral("Printer refused the job: %1 (the spooled document cannot be read: %2)")
+             .arg(kQueue, QStringLiteral("No such file or directory")),
+         true},
+        {"spool not written",
+         QStringLiteral("Printer refused the job: %1 (the document could not be spooled)").arg(kQueue), true},
+    };
+    for (const QString &caption : {QStringLiteral("Orvane"), QStringLiteral("Kestrin Disk")}) {
+        for (const auto &row : rows)
+            QTest::addRow("%s, %s", qPrintable(caption), row.name) << caption << row.message << row.printer;
+    }
+}
+
+void TestMessageBox::errorBoxShowsWholeMessageCentred()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    QFETCH(bool, printerError);
+    vcl::Application->setTitle(caption);
+    Shown s;
+    WhenModal modal([&](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            s = readBox(box);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    vcl::dispatch([&] {
+        if (printerError)
+            throw vcl::EPrinter(message);
+        throw vcl::EInvalidOperation(message);
+    });
+    QVERIFY(modal.ran());
+    QCOMPARE(s.caption, caption);
+    QCOMPARE(s.text, message + QLatin1Char('.'));
+    // The label lies inside the box and holds its text at its final size.
+    QVERIFY2(s.frame.contains(s.label.translated(s.frame.topLeft())),
+             qPrintable(QStringLiteral("label %1,%2 %3x%4 in a %5x%6 box")
+                            .arg(s.label.x())
+                            .arg(s.label.y())
+                            .arg(s.label.width())
+                            .arg(s.label.height())
+                            .arg(s.frame.width())
+                            .arg(s.frame.height())));
+    QVERIFY2(s.labelNeeds.width() <= s.label.width() && s.labelNeeds.height() <= s.label.height(),
+             qPrintable(QStringLiteral("the text needs %1x%2, the label is %3x%4")
+                            .arg(s.labelNeeds.width())
+                            .arg(s.labelNeeds.height())
+                            .arg(s.label.width())
+                            .arg(s.label.height())));
+    QVERIFY(s.textHeight <= s.label.height());
+    // Wide enough for its caption, and centred by its frame.
+    QVERIFY(s.frame.width() >= QFontMetrics(QApplication::font()).horizontalAdvance(caption) + 100);
+    QVERIFY2(s.frame.width() <= s.screen.width(), qPrintable(QString::number(s.frame.width())));
+    QCOMPARE(s.frame.x(), s.screen.x() + std::max(0, (s.screen.width() - s.frame.width()) / 2));
+    QCOMPARE(s.frame.y(), s.screen.y() + std::max(0, (s.screen.height() - s.frame.height()) / 2));
+}
+
+void TestMessageBox::informationBoxShowsWholeTextCentred()
+{
+    Shown s;
+    WhenModal modal([&](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            s = readBox(box);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    vcl::showInformation(QStringLiteral("Text Not Found"));
+    QVERIFY(modal.ran());
+    QCOMPARE(s.caption, QStringLiteral("Information"));
+    QCOMPARE(s.text, QStringLiteral("Text Not Found"));
+    QVERIFY(s.labelNeeds.width() <= s.label.width() && s.labelNeeds.height() <= s.label.height());
+    QCOMPARE(s.frame.x(), s.screen.x() + (s.screen.width() - s.frame.width()) / 2);
+    QCOMPARE(s.frame.y(), s.screen.y() + (s.screen.height() - s.frame.height()) / 2);
+}
+
+BOOKLET_TEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"
