@@ -160,6 +160,11 @@ void TTabbedNotebook::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TTabbedNotebook::keyPressEvent(QKeyEvent *event)
 {
+    // Keys a control on a page passes on are the form's, not the tabs'.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
     const int count = int(pages().size());
     int step = 0;
     switch (event->key()) {
