@@ -24,6 +24,33 @@ std::function<void()> &beepHook()
 // Room the window manager's caption bar needs besides the caption's text:
 // its buttons and the frame at either end.
 constexpr int kCaptionChrome = 100;
+// The icon beside the text and the margins around both.
+constexpr int kIconColumn = 100;
+
+// A word wider than a box's narrowest text column (a long queue name) may
+// break anywhere, so that no word is ever cut off at the box's edge; other
+// texts stay as they are.
+QString breakable(const QString &text, const QFontMetrics &fm, int width)
+{
+    QString out;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const QStringView word = QStringView(text).mid(start, end - start);
+        const bool tooWide = fm.horizontalAdvance(word.toString()) > width;
+        for (qsizetype k = 0; k < word.size(); ++k) {
+            if (k > 0 && tooWide)
+                out += QChar(0x200B); // zero width space: a place to break, never shown
+            out += word[k];
+        }
+        while (end < text.size() && text[end].isSpace())
+            out += text[end++];
+        start = end;
+    }
+    return out;
+}
 
 // A box that shows its whole message: as wide as its caption bar needs, and
 // as tall as its message needs at that width.
@@ -34,6 +61,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
+        if (const QScreen *screen = this->screen()) {
+            // Qt's box is at least half the screen wide, up to 500 px; the
+            // icon and the margins take some of that.
+            const int column = std::min(screen->availableGeometry().width() / 2, 500) - kIconColumn;
+            if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                setText(breakable(text(), QFontMetrics(label->font()), column));
+        }
         // Qt sizes the box for its text here, at a width of its own choosing;
         // the rest is settled before the window is mapped, since a size
         // changed after that comes back from the window manager late.
@@ -57,31 +91,6 @@ private:
     }
 };
 
-// A word longer than this may break anywhere (a long queue name), so that no
-// word is ever cut off at the box's edge.
-constexpr int kLongWord = 24;
-
-QString breakable(const QString &text)
-{
-    QString out;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && !text[end].isSpace())
-            ++end;
-        const QStringView word = QStringView(text).mid(start, end - start);
-        for (qsizetype k = 0; k < word.size(); ++k) {
-            if (k > 0 && word.size() > kLongWord)
-                out += QChar(0x200B); // zero width space: a place to break, never shown
-            out += word[k];
-        }
-        while (end < text.size() && text[end].isSpace())
-            out += text[end++];
-        start = end;
-    }
-    return out;
-}
-
 // Runs a box modally; every other window of the program ignores input meanwhile.
 void runBox(QMessageBox &box)
 {
@@ -99,7 +108,7 @@ void runBox(QMessageBox &box)
 
 void showErrorBox(const QString &message, const QString &caption)
 {
-    Box box(QMessageBox::Critical, caption, breakable(message), QMessageBox::NoButton);
+    Box box(QMessageBox::Critical, caption, message, QMessageBox::NoButton);
     box.setObjectName(QStringLiteral("ErrorBox"));
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
