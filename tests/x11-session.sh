@@ -15,50 +15,63 @@ done
 
 work=$(mktemp -d)
 xvfb=; wm=
-stop() {
+stop_servers() {
   [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
+  wm=; xvfb=
 }
-trap stop EXIT
+trap 'stop_servers; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
 
-# A free display well above the ones people use by hand; Xvfb writes its
-# number once it accepts clients, or exits when the display is taken.
-display=
-for n in $(seq $((200 + $$ % 400)) 699) $(seq 200 699); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+# Xvfb on display N; it writes the number once it accepts clients, or exits
+# when the display is taken.
+start_xvfb() {
   : >"$work/display"
-  Xvfb ":$n" -displayfd 3 -screen 0 "${X11_SESSION_SCREEN:-1280x1024x24}" -nolisten tcp \
+  Xvfb ":$1" -displayfd 3 -screen 0 "${X11_SESSION_SCREEN:-1280x1024x24}" -nolisten tcp \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do
-    grep -q '^[0-9]' "$work/display" && break
+    grep -q '^[0-9]' "$work/display" && return 0
     kill -0 "$xvfb" 2>/dev/null || break
     sleep 0.05
   done
-  if grep -q '^[0-9]' "$work/display"; then
-    display=$n
-    break
-  fi
-  kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; xvfb=
-done
-if [ -z "$display" ]; then
-  echo "x11-session: Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=:$display
+  grep -q '^[0-9]' "$work/display"
+}
 
 # openbox is ready once it has announced itself on the root window.
-HOME=${HOME:-$work} openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$wm" 2>/dev/null || break
-  sleep 0.1
+start_openbox() {
+  HOME=${HOME:-$work} openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.1
+  done
+  return 1
+}
+
+# A free display well above the ones people use by hand. Other sessions start
+# at the same time: a display taken meanwhile, or one whose server goes away
+# before openbox is up, is given up for the next.
+started=
+for n in $(seq $((200 + $$ % 400)) 699) $(seq 200 699); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  if ! start_xvfb "$n"; then
+    stop_servers
+    continue
+  fi
+  export DISPLAY=:$n
+  if start_openbox; then
+    started=yes
+    break
+  fi
+  stop_servers
+  attempts=$(( ${attempts:-0} + 1 ))
+  [ "$attempts" -ge 5 ] && break
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  echo "x11-session: openbox did not start on $DISPLAY:" >&2; cat "$work/openbox.log" >&2
+if [ -z "$started" ]; then
+  echo "x11-session: no X server with openbox could be started:" >&2
+  cat "$work/xvfb.log" "$work/openbox.log" 2>/dev/null >&2
   exit 1
 fi
 
