@@ -68,6 +68,8 @@ private slots:
     void searchWhileOpenRaisesTheSameDialog();
     void walksEveryMatchThenNotFoundThenStartsOver_data();
     void walksEveryMatchThenNotFoundThenStartsOver();
+    void findNextMovesPastLineBreaksInThePattern_data();
+    void findNextMovesPastLineBreaksInThePattern();
     void anotherPageContinuesFromItsOwnCaret();
     void oneChangedCharacterStartsFromTheTop();
     void theMatchShowsInTheFocusedViewAfterTheDialogCloses();
@@ -159,6 +161,47 @@ void TestSearch::walksEveryMatchThenNotFoundThenStartsOver()
     find(b, pattern);
     QCOMPARE(view->selStart(), all.first());
     QCOMPARE(viewer::LastSearchText, pattern);
+}
+
+void TestSearch::findNextMovesPastLineBreaksInThePattern_data()
+{
+    // What a reader gets by copying a line end in a view (Qt copies it as a
+    // line feed) and pasting it into the find box, with text around it.
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("line feed") << "\n";
+    QTest::newRow("carriage return") << "\r";
+    QTest::newRow("CR LF") << "\r\n";
+    QTest::newRow("line feed, then a line's start") << "\nc";
+    QTest::newRow("line end, then an empty line") << "\n\r\n";
+    QTest::newRow("a line's end, then its break") << "b\r";
+}
+
+void TestSearch::findNextMovesPastLineBreaksInThePattern()
+{
+    QFETCH(QString, pattern);
+    Booklet b(kestrin::title());
+    QVERIFY(b.open());
+    b.clickTab(1);
+    vcl::TMemo *view = b.memo(2);
+    QVERIFY(!view->isReadOnly());
+    view->setText(QStringLiteral("ab\r\ncd\r\n\r\nef\r\n"));
+    const QString text = view->text();
+    const QList<int> all = matches(text, pattern);
+    QVERIFY(!all.isEmpty());
+    // Every match once, in order, then Text Not Found, then the first again.
+    for (int expected : all) {
+        find(b, pattern);
+        QCOMPARE(m_seen.beeps, 0);
+        // A position between CR and LF shows at the line's end.
+        const bool splitsLineBreak = expected > 0 && text[expected - 1] == u'\r' && text[expected] == u'\n';
+        QCOMPARE(view->selStart(), splitsLineBreak ? expected - 1 : expected);
+    }
+    find(b, pattern);
+    QCOMPARE(m_seen.beeps, 1);
+    QCOMPARE(m_seen.boxes, QStringList{"Information|Text Not Found"});
+    find(b, pattern);
+    QCOMPARE(m_seen.beeps, 1);
+    QVERIFY(view->selStart() <= all.first());
 }
 
 void TestSearch::anotherPageContinuesFromItsOwnCaret()
