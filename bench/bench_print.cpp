@@ -9,6 +9,7 @@
 #include "titles/orvane/orvane.h"
 #include "vcl/tapplication.h"
 #include "vcl/tmemo.h"
+#include "vcl/ttabbednotebook.h"
 #include "viewer/pagelayout.h"
 #include "viewer/titleforms.h"
 #include "viewer/unit3.h"
@@ -16,6 +17,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
@@ -57,10 +59,12 @@ Window &window(const char *name)
     return *current;
 }
 
-// The State page of title A, repeated `times` over in its own view.
+// The State page of title A, repeated `times` over in its own view, shown as
+// the page a reader prints is.
 vcl::TMemo &statePage(int times)
 {
     vcl::TMemo &view = window("orvane").memo(2);
+    viewer::TabbedNotebookDlg->TabbedNotebook1->setPageIndex(1);
     static int loaded = 1;
     if (loaded != times) {
         view.setText(pageText("orvane", 2).repeated(times));
@@ -69,9 +73,8 @@ vcl::TMemo &statePage(int times)
     return view;
 }
 
-void printOurs(vcl::TMemo &view, qreal widthMm, int points = 10)
+void printOurs(PdfHost &host, vcl::TMemo &view, int points = 10)
 {
-    PdfHost host(Sink, widthMm);
     ViewLines lines(view);
     viewer::printPlainPage(host, lines,
                            [&] { host.canvas().setFont(QStringLiteral("Courier New"), points); });
@@ -80,9 +83,8 @@ void printOurs(vcl::TMemo &view, qreal widthMm, int points = 10)
 // The least a printer layout can do on the same canvas: each line read from
 // the view, its characters measured once, broken where the next one would
 // pass the right edge, drawn part by part one below the other.
-void printOnePass(vcl::TMemo &view, qreal widthMm, int points = 10)
+void printOnePass(PdfHost &host, vcl::TMemo &view, int points = 10)
 {
-    PdfHost host(Sink, widthMm);
     host.beginDoc();
     host.canvas().setFont(QStringLiteral("Courier New"), points);
     vcl::DrawingSurface &s = host.surface();
@@ -119,9 +121,8 @@ void printOnePass(vcl::TMemo &view, qreal widthMm, int points = 10)
     host.endDoc();
 }
 
-void printTextDocument(vcl::TMemo &view, qreal widthMm)
+void printTextDocument(PdfHost &host, vcl::TMemo &view)
 {
-    PdfHost host(Sink, widthMm);
     QTextDocument doc;
     QFont font(QStringLiteral("Liberation Mono"));
     font.setPointSize(10);
@@ -142,6 +143,23 @@ vcl::TMemo &overWideLine()
     return *view;
 }
 
+// Runs `print` on a new PDF printer for each iteration; making the printer
+// asks CUPS for the default printer, which is no part of either layout, so
+// it is left out of the time.
+template <typename Print> void eachOnNewPrinter(benchmark::State &state, qreal widthMm, Print print)
+{
+    std::optional<PdfHost> host;
+    for (auto _ : state) {
+        state.PauseTiming();
+        host.emplace(Sink, widthMm);
+        state.ResumeTiming();
+        print(*host);
+        state.PauseTiming();
+        host.reset();
+        state.ResumeTiming();
+    }
+}
+
 constexpr qreal A4 = 210;
 constexpr qreal Narrow = 40;
 // Narrower than one character of "Courier New" at 10 points (2.1 mm).
@@ -150,54 +168,48 @@ constexpr qreal Sliver = 2;
 void page_orvane_state_ours(benchmark::State &state)
 {
     vcl::TMemo &view = statePage(int(state.range(0)));
-    for (auto _ : state)
-        printOurs(view, A4);
+    eachOnNewPrinter(state, A4, [&](PdfHost &host) { printOurs(host, view); });
 }
 void page_orvane_state_textdocument(benchmark::State &state)
 {
     vcl::TMemo &view = statePage(int(state.range(0)));
-    for (auto _ : state)
-        printTextDocument(view, A4);
+    eachOnNewPrinter(state, A4, [&](PdfHost &host) { printTextDocument(host, view); });
 }
 
 void page_kestrin_largest_ours(benchmark::State &state)
 {
     vcl::TMemo &view = window("kestrin").memo(5);
-    for (auto _ : state) {
-        PdfHost host(Sink);
+    viewer::TabbedNotebookDlg->TabbedNotebook1->setPageIndex(4);
+    eachOnNewPrinter(state, A4, [&](PdfHost &host) {
         ViewLines lines(view);
         viewer::printHeadedPage(host, lines, u"Genealogical Experts");
-    }
+    });
 }
 void page_kestrin_largest_textdocument(benchmark::State &state)
 {
     vcl::TMemo &view = window("kestrin").memo(5);
-    for (auto _ : state)
-        printTextDocument(view, A4);
+    viewer::TabbedNotebookDlg->TabbedNotebook1->setPageIndex(4);
+    eachOnNewPrinter(state, A4, [&](PdfHost &host) { printTextDocument(host, view); });
 }
 
 void narrow_state_ours(benchmark::State &state)
 {
     vcl::TMemo &view = statePage(1);
-    for (auto _ : state)
-        printOurs(view, Narrow);
+    eachOnNewPrinter(state, Narrow, [&](PdfHost &host) { printOurs(host, view); });
 }
 void narrow_state_onepass(benchmark::State &state)
 {
     vcl::TMemo &view = statePage(1);
-    for (auto _ : state)
-        printOnePass(view, Narrow);
+    eachOnNewPrinter(state, Narrow, [&](PdfHost &host) { printOnePass(host, view); });
 }
 
 void overwide_ours(benchmark::State &state)
 {
-    for (auto _ : state)
-        printOurs(overWideLine(), Sliver);
+    eachOnNewPrinter(state, Sliver, [](PdfHost &host) { printOurs(host, overWideLine()); });
 }
 void overwide_onepass(benchmark::State &state)
 {
-    for (auto _ : state)
-        printOnePass(overWideLine(), Sliver);
+    eachOnNewPrinter(state, Sliver, [](PdfHost &host) { printOnePass(host, overWideLine()); });
 }
 
 } // namespace

@@ -175,7 +175,10 @@ void TMemo::layOutForReading()
 {
     // A view that has never been on screen has not been told its width yet;
     // give it the size it will show at, so its lines break as they will.
-    if (!testAttribute(Qt::WA_WState_Visible) && testAttribute(Qt::WA_PendingResizeEvent)) {
+    // Once per size: a print job reads every line this way.
+    if (!testAttribute(Qt::WA_WState_Visible) && testAttribute(Qt::WA_PendingResizeEvent) &&
+        size() != m_sizeToldWhileHidden) {
+        m_sizeToldWhileHidden = size();
         QResizeEvent outer(size(), QSize());
         QCoreApplication::sendEvent(this, &outer);
     }

@@ -62,6 +62,7 @@ private:
     void applyPalette();
 
     bool m_wantReturns = true;
+    QSize m_sizeToldWhileHidden;
     // Where the last display line read was found: its block, the number of
     // the block's first display line, and the width the lines were broken
     // at. Reading lines in order then walks each block once; any edit or new
