@@ -1,18 +1,9 @@
-#include "booklet.h"
-#include "modal.h"
 #include "testmain.h"
-#include "vcl/messagebox.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tfinddialog.h"
-#include "vcl/tprintdialog.h"
+#include "windows.h"
 
 #include <QAbstractButton>
-#include <QDialogButtonBox>
 #include <QHash>
 #include <QIcon>
-#include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -104,77 +95,9 @@ QImage iconImage(const QIcon &icon)
     return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-enum class Window { TitleScreen, Booklet, About, Find, Information, Error, Print };
-
-// Runs `inside` with the window up: the forms and the find dialog shown, the
-// message boxes and the print dialog from inside their own loops.
-void withWindow(const Booklet &b, Window which, const std::function<void(QWidget *)> &inside)
-{
-    switch (which) {
-    case Window::TitleScreen:
-        inside(viewer::TitleScr);
-        return;
-    case Window::Booklet:
-        QVERIFY(b.open());
-        inside(b.dlg());
-        return;
-    case Window::About: {
-        QVERIFY(b.open());
-        WhenModal modal([&](QWidget *w) {
-            inside(w);
-            viewer::AboutBox->OKButton->click();
-        });
-        b.dlg()->AboutBtn->click();
-        QVERIFY(modal.ran());
-        return;
-    }
-    case Window::Find: {
-        QVERIFY(b.open());
-        b.dlg()->SearchBtn->click();
-        QDialog *find = b.dlg()->FindDialog1->dialog();
-        QVERIFY(find && find->isVisible());
-        // Find Next is off until there is a text to find.
-        b.dlg()->FindDialog1->findEdit()->setText(QStringLiteral("sale"));
-        inside(find);
-        find->reject();
-        return;
-    }
-    case Window::Information:
-    case Window::Error: {
-        WhenModal modal([&](QWidget *w) {
-            inside(w);
-            static_cast<QDialog *>(w)->reject();
-        });
-        if (which == Window::Information)
-            vcl::showInformation(QStringLiteral("Text Not Found"));
-        else
-            vcl::showErrorBox(QStringLiteral("Printing in progress."), vcl::Application->title());
-        QVERIFY(modal.ran());
-        return;
-    }
-    case Window::Print: {
-        if (QPrinterInfo::availablePrinterNames().isEmpty())
-            QSKIP("the print dialog shows only where the system has a printer");
-        QVERIFY(b.open());
-        bool ran = false;
-        vcl::TPrintDialog::setShownHook([&](QPrintDialog *dialog) {
-            ran = true;
-            inside(dialog);
-            dialog->reject();
-        });
-        vcl::TPrintDialog(b.dlg()).execute();
-        vcl::TPrintDialog::setShownHook({});
-        QVERIFY(ran);
-        return;
-    }
-    }
-}
-
 } // namespace
 
-Q_DECLARE_METATYPE(Window)
-
-class TestLook : public QObject {
+class TestLook : public BookletSuite {
     Q_OBJECT
 private slots:
     void cleanup();
@@ -184,14 +107,12 @@ private slots:
     void standardButtonsKeepALightFaceUnderTheirCaption_data();
     void standardButtonsKeepALightFaceUnderTheirCaption();
     void aDarkSessionStyleWouldPaintDarkButtons();
-
-private:
-    void windowRows();
 };
 
 void TestLook::cleanup()
 {
     vcl::TPrintDialog::setShownHook({});
+    verifyNoWindowLeft();
 }
 
 void TestLook::theSessionsStyleIsNotUsed()
@@ -205,28 +126,9 @@ void TestLook::theSessionsStyleIsNotUsed()
     QCOMPARE(p.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
 }
 
-void TestLook::windowRows()
-{
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<Window>("window");
-    const std::pair<const char *, Window> windows[] = {
-        {"title screen", Window::TitleScreen},
-        {"booklet window", Window::Booklet},
-        {"About box", Window::About},
-        {"find dialog", Window::Find},
-        {"information box", Window::Information},
-        {"error box", Window::Error},
-        {"print dialog", Window::Print},
-    };
-    for (const char *program : {"orvane", "kestrin"}) {
-        for (const auto &[name, window] : windows)
-            QTest::addRow("%s %s", program, name) << QString::fromLatin1(program) << window;
-    }
-}
-
 void TestLook::everyWindowShowsTheProgramsIcon_data()
 {
-    windowRows();
+    addWindowRows();
 }
 
 void TestLook::everyWindowShowsTheProgramsIcon()
@@ -245,7 +147,7 @@ void TestLook::everyWindowShowsTheProgramsIcon()
 
 void TestLook::standardButtonsKeepALightFaceUnderTheirCaption_data()
 {
-    windowRows();
+    addWindowRows();
 }
 
 void TestLook::standardButtonsKeepALightFaceUnderTheirCaption()

@@ -1,7 +1,12 @@
 #include "vcl/fonts.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vcl {
 
@@ -36,7 +41,32 @@ const Face *findFace(const QString &windowsFace)
     return nullptr;
 }
 
+// Printable ASCII: the characters of the captions, headings and page texts.
+qreal wholePixelWidthRatio(const QFont &font)
+{
+    QFont hinted(font);
+    hinted.setHintingPreference(QFont::PreferFullHinting);
+    const QFontMetricsF whole(hinted), plain(font);
+    qreal wholeSum = 0, plainSum = 0;
+    for (char16_t c = 0x20; c < 0x7f; ++c) {
+        wholeSum += whole.horizontalAdvance(QChar(c));
+        plainSum += plain.horizontalAdvance(QChar(c));
+    }
+    if (plainSum <= 0)
+        return 1;
+    return std::clamp(wholeSum / plainSum, qreal(0.9), qreal(1.1));
+}
+
 } // namespace
+
+bool screensScaleByWholeFactors()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::all_of(screens.cbegin(), screens.cend(), [](const QScreen *screen) {
+        const qreal ratio = screen->devicePixelRatio();
+        return qFuzzyCompare(ratio, std::round(ratio));
+    });
+}
 
 QString mappedFamily(const QString &windowsFace)
 {
@@ -83,9 +113,20 @@ QFont FontSpec::screenFont() const
     font.setItalic(italic);
     font.setKerning(false);
     font.setStyleStrategy(QFont::PreferMatch);
-    // Whole-pixel character widths, as the old screen fonts had: a 28-letter
-    // item of a fixed-pitch face fits the list it was laid out for.
-    font.setHintingPreference(QFont::PreferFullHinting);
+    if (screensScaleByWholeFactors()) {
+        // Whole-pixel character widths, as the old screen fonts had: a
+        // 28-letter item of a fixed-pitch face fits the list it was laid out
+        // for.
+        font.setHintingPreference(QFont::PreferFullHinting);
+        return font;
+    }
+    // At a fractional scale the glyphs are drawn at another size than the
+    // one the text was measured at: hinted widths would then no longer match
+    // the glyphs, and letters drift apart or together. Unhinted widths keep
+    // the spacing even; spaced by the ratio of the whole-pixel widths, a
+    // text keeps about the width it has at a whole scale.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100 * wholePixelWidthRatio(font));
     return font;
 }
 

@@ -12,6 +12,10 @@ QString mappedFamily(const QString &windowsFace);
 // "System" and "V4 Lucida Sans Bold" are bold faces by design.
 bool faceIsBold(const QString &windowsFace);
 
+// Whether every screen's device pixel ratio is a whole number (1, 2, 3): then
+// the screen fonts have whole-pixel widths.
+bool screensScaleByWholeFactors();
+
 // A font as a form description states it: face, character height in pixels,
 // style and colour.
 struct FontSpec {
@@ -23,7 +27,9 @@ struct FontSpec {
 
     // "Courier New, 19, bold italic, #ff0000"; missing parts keep their defaults.
     static FontSpec parse(const QString &text);
-    // The screen font; its pixel size is the character (em) height.
+    // The screen font; its pixel size is the character (em) height. At whole
+    // screen scales its characters have whole-pixel widths; at fractional
+    // ones they are evenly spaced at about the same text widths.
     QFont screenFont() const;
     bool operator==(const FontSpec &) const = default;
 };

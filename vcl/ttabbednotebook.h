@@ -39,6 +39,7 @@ public:
     void setPageIndex(int index);
     TTabPage *currentPage() const;
     int tabsPerRow() const { return m_tabsPerRow; }
+    const FontSpec &tabFont() const { return m_tabFont; }
 
     QRect pageArea() const;
     QRect tabRect(int index) const;

@@ -1,0 +1,167 @@
+#include "testmain.h"
+#include "textgaps.h"
+#include "vcl/tlistbox.h"
+#include "windows.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+
+// Every window of both programs on a real X server with a window manager, at
+// the scale the session sets (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS or
+// Xft.dpi). Each window is saved as a screenshot to look at by hand, in
+// $BOOKLETS_SCREENSHOTS (CTest: build/screenshots/<scale>/).
+
+namespace {
+
+qreal scale()
+{
+    return qApp->devicePixelRatio();
+}
+
+// The window's size as the X server has it, in device pixels.
+QSize xSize(QWidget *window)
+{
+    QProcess p;
+    p.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+    if (!p.waitForFinished(10000))
+        return {};
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const auto w = QRegularExpression(QStringLiteral("Width: (\\d+)")).match(out);
+    const auto h = QRegularExpression(QStringLiteral("Height: (\\d+)")).match(out);
+    return w.hasMatch() && h.hasMatch() ? QSize(w.captured(1).toInt(), h.captured(1).toInt()) : QSize();
+}
+
+// What the screen shows of a widget, frame and caption bar included for a
+// window, in device pixels.
+QImage onScreen(QWidget *w)
+{
+    QTest::qWait(150);
+    QApplication::processEvents();
+    const QRect r = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return w->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+}
+
+void save(const QImage &image, const QString &name)
+{
+    QString dir = qEnvironmentVariable("BOOKLETS_SCREENSHOTS");
+    if (dir.isEmpty())
+        dir = QDir::temp().filePath(QStringLiteral("booklets-screenshots"));
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    QVERIFY2(image.save(path), qPrintable(path));
+    qInfo("screenshot %s", qPrintable(path));
+}
+
+QString fileName(QString text)
+{
+    return text.replace(QLatin1Char(' '), QLatin1Char('-'));
+}
+
+} // namespace
+
+class TestX11Scaling : public BookletSuite {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void theSessionsScaleIsInEffect();
+    void everyWindowAtTheSessionsScale_data();
+    void everyWindowAtTheSessionsScale();
+    void pageTextsAreEvenlySpacedOnScreen_data();
+    void pageTextsAreEvenlySpacedOnScreen();
+};
+
+// Each run names the scale its environment should give (CTest sets both).
+void TestX11Scaling::theSessionsScaleIsInEffect()
+{
+    bool ok = false;
+    const qreal expected = qEnvironmentVariable("BOOKLETS_EXPECTED_SCALE").toDouble(&ok);
+    if (!ok)
+        QSKIP("BOOKLETS_EXPECTED_SCALE names the scale the run is for");
+    QCOMPARE(scale(), expected);
+}
+
+void TestX11Scaling::cleanup()
+{
+    vcl::TPrintDialog::setShownHook({});
+    verifyNoWindowLeft();
+}
+
+void TestX11Scaling::everyWindowAtTheSessionsScale_data()
+{
+    addWindowRows();
+}
+
+void TestX11Scaling::everyWindowAtTheSessionsScale()
+{
+    QFETCH(QString, program);
+    QFETCH(Window, window);
+    const QString name = program + QLatin1Char('-') +
+                         fileName(QString::fromLatin1(QTest::currentDataTag()).mid(program.size() + 1));
+    Booklet b(titleNamed(program));
+    withWindow(b, window, [&](QWidget *w) {
+        // The window is scaled as a whole: its logical size times the scale.
+        const QSize expected(qRound(w->width() * scale()), qRound(w->height() * scale()));
+        const QSize actual = xSize(w);
+        QVERIFY2(qAbs(actual.width() - expected.width()) <= 1 &&
+                     qAbs(actual.height() - expected.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 x %2 on the X server, %3 x %4 expected")
+                                .arg(actual.width())
+                                .arg(actual.height())
+                                .arg(expected.width())
+                                .arg(expected.height())));
+        save(onScreen(w), name);
+        if (window != Window::Booklet)
+            return;
+        // Each page, and title A's section menu with a section chosen.
+        for (int page = 1; page < b.notebook()->pages().size(); ++page) {
+            b.clickTab(page);
+            save(onScreen(w), QStringLiteral("%1-page%2").arg(name).arg(page));
+        }
+        if (program == QLatin1String("orvane")) {
+            b.clickTab(3);
+            auto *list = b.get<vcl::TListBox>("ListBox1");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(6)).center());
+            QVERIFY(b.memo(4)->isVisible());
+            save(onScreen(w), name + QStringLiteral("-section"));
+        }
+    });
+}
+
+void TestX11Scaling::pageTextsAreEvenlySpacedOnScreen_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < 6; ++page)
+        QTest::addRow("orvane page %d", page) << QStringLiteral("orvane") << page;
+    for (int page = 0; page < 5; ++page)
+        QTest::addRow("kestrin page %d", page) << QStringLiteral("kestrin") << page;
+}
+
+// What the X server shows, read back as tst_scaling reads the view drawn
+// offscreen.
+void TestX11Scaling::pageTextsAreEvenlySpacedOnScreen()
+{
+    if (scale() == 1)
+        QSKIP("at 1x the glyphs are drawn at the size the text was measured at");
+    QFETCH(QString, program);
+    QFETCH(int, page);
+    Booklet b(titleNamed(program));
+    QVERIFY(b.open());
+    b.clickTab(page);
+    vcl::TMemo *view = b.memo(page + 1);
+    if (program == QLatin1String("orvane") && page == 3) {
+        auto *list = b.get<vcl::TListBox>("ListBox1");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    }
+    QVERIFY(view->isVisible());
+    const QImage image = onScreen(view->viewport());
+    QCOMPARE(image.size(), view->viewport()->size() * scale());
+    verifyEvenlySpaced(drawnLines(view, image, scale()));
+    b.dlg()->hide();
+}
+
+BOOKLET_TEST_MAIN(TestX11Scaling)
+#include "tst_x11scaling.moc"
