@@ -37,10 +37,15 @@ QSize xSize(QWidget *window)
 // window, in device pixels.
 QImage onScreen(QWidget *w)
 {
+    // Settled: mapped, framed by the window manager and painted.
     QTest::qWait(150);
-    QApplication::processEvents();
-    const QRect r = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-    return w->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    const QRect client(w->mapToGlobal(QPoint(0, 0)), w->size());
+    // With the window manager's frame once it has reported it.
+    const QRect r = w->isWindow() && w->frameGeometry().contains(client) ? w->frameGeometry() : client;
+    const QImage image = w->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    if (image.isNull())
+        qWarning() << "nothing read from" << r << "of" << w->screen()->geometry();
+    return image;
 }
 
 void save(const QImage &image, const QString &name)
@@ -50,6 +55,7 @@ void save(const QImage &image, const QString &name)
         dir = QDir::temp().filePath(QStringLiteral("booklets-screenshots"));
     QDir().mkpath(dir);
     const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    QVERIFY2(!image.isNull(), qPrintable(path + QStringLiteral(": nothing read from the screen")));
     QVERIFY2(image.save(path), qPrintable(path));
     qInfo("screenshot %s", qPrintable(path));
 }
