@@ -85,7 +85,16 @@ inline bool exactlyOneFocused(QString *why)
                .arg(names.join(QStringLiteral(", ")), QApplication::focusWidget()
                                                           ? QApplication::focusWidget()->objectName()
                                                           : QStringLiteral("-"));
-    return focused.size() == 1 && focused.front()->object() == expectedFocus();
+    // The focused window says the same. Qt's lists answer with their current
+    // item, and with nothing while none is current.
+    QAccessibleInterface *window =
+        QApplication::activeWindow() ? accessible(QApplication::activeWindow()) : nullptr;
+    QAccessibleInterface *child = window ? window->focusChild() : nullptr;
+    const bool list = focused.size() == 1 && focused.front()->role() == QAccessible::List;
+    if (child && child->role() == QAccessible::ListItem)
+        child = child->parent();
+    const bool windowAgrees = child ? child->object() == expectedFocus() : list;
+    return focused.size() == 1 && focused.front()->object() == expectedFocus() && windowAgrees;
 }
 
 #define VERIFY_ONE_FOCUSED()                                                                                 \
