@@ -18,9 +18,11 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -289,14 +291,23 @@ void aboutClose_ours(benchmark::State &state)
     about(state, false);
 }
 
+// A plain dialog holding what the About box holds: a framed panel with the
+// title's picture and five lines of text, and an OK button.
 QDialog &plainDialog()
 {
     static QDialog *box = [] {
         auto *d = new QDialog(&plainTabs());
         d->resize(298, 253);
         auto *layout = new QVBoxLayout(d);
-        for (const char *text : {"Product", "Version 1.0", "Copyright"})
-            layout->addWidget(new QLabel(QString::fromLatin1(text)));
+        auto *panel = new QFrame;
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        auto *inside = new QVBoxLayout(panel);
+        auto *picture = new QLabel;
+        picture->setPixmap(QPixmap(QStringLiteral(":/orvane/art/picture.bmp")));
+        inside->addWidget(picture);
+        for (const char *text : {"Orvane Listings", "Version 1.0", "Copyright", "Line one", "Line two"})
+            inside->addWidget(new QLabel(QString::fromLatin1(text)));
+        layout->addWidget(panel);
         auto *ok = new QPushButton(QStringLiteral("OK"));
         QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
         layout->addWidget(ok);
