@@ -5,3 +5,9 @@ add_test(NAME tst_look_darkstyle COMMAND tst_look)
 set_tests_properties(tst_look_darkstyle PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ACCESSIBILITY=0;QT_STYLE_OVERRIDE=Adwaita-Dark"
   TIMEOUT 300)
+# And on X under a dark KDE desktop: its colours, font and style from the
+# session's kdeglobals, which Qt's own KDE platform theme reads.
+add_test(NAME tst_look_darkdesktop COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11-session.sh $<TARGET_FILE:tst_look>)
+set_tests_properties(tst_look_darkdesktop PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_ACCESSIBILITY=0;QT_STYLE_OVERRIDE=Adwaita-Dark;XDG_CURRENT_DESKTOP=KDE;KDE_SESSION_VERSION=5;KDE_FULL_SESSION=true;XDG_CONFIG_HOME=${CMAKE_CURRENT_SOURCE_DIR}/dark-session"
+  SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS x11)

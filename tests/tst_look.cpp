@@ -4,10 +4,13 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QIcon>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QtMath>
+#include <cstdio>
+#include <cstring>
 
 // The same windows under any session: the suite runs once plainly and once
 // under a dark style override, and every check holds in both.
@@ -107,6 +110,7 @@ private slots:
     void standardButtonsKeepALightFaceUnderTheirCaption_data();
     void standardButtonsKeepALightFaceUnderTheirCaption();
     void aDarkSessionStyleWouldPaintDarkButtons();
+    void aDarkDesktopWouldGiveDarkColoursAndItsFont();
 };
 
 void TestLook::cleanup()
@@ -177,6 +181,25 @@ void TestLook::standardButtonsKeepALightFaceUnderTheirCaption()
     });
 }
 
+// A dark desktop (the suite's third run, on X under a KDE session's dark
+// colours and font) would give a program that pins nothing a dark palette and
+// its own font.
+void TestLook::aDarkDesktopWouldGiveDarkColoursAndItsFont()
+{
+    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP") != QLatin1String("KDE"))
+        QSKIP("only under a dark desktop session (the suite's X run sets one)");
+    QProcess session;
+    session.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--session-look")});
+    QVERIFY(session.waitForFinished(30000));
+    const QStringList look = QString::fromLocal8Bit(session.readAllStandardOutput()).split(QLatin1Char(' '));
+    QCOMPARE(look.size(), 3);
+    QVERIFY2(luminance(QColor::fromString(look[1]).rgb()) < 0.1, qPrintable(look[1]));
+    QCOMPARE(look[2].trimmed(), QStringLiteral("DejaVu_Serif"));
+    // And this program keeps its own.
+    QCOMPARE(QApplication::palette().color(QPalette::Button), QColor(192, 192, 192));
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Sans Serif"));
+}
+
 void TestLook::aDarkSessionStyleWouldPaintDarkButtons()
 {
     // Shows that the dark run's environment is a real test: the style it
@@ -193,5 +216,26 @@ void TestLook::aDarkSessionStyleWouldPaintDarkButtons()
     QVERIFY2(luminance(painted.face) < 0.1, qPrintable(QColor(painted.face).name()));
 }
 
-BOOKLET_TEST_MAIN(TestLook)
+// What the session would give a program that pins nothing: run as this test
+// program with "--session-look", it prints its style, button face and font.
+int printSessionLook(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    std::printf("%s %s %s\n", qPrintable(QApplication::style()->name()),
+                qPrintable(QApplication::palette().color(QPalette::Button).name()),
+                qPrintable(QApplication::font().family().replace(QLatin1Char(' '), QLatin1Char('_'))));
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--session-look") == 0)
+        return printSessionLook(argc, argv);
+    int appArgc = 1;
+    vcl::TApplication app(appArgc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestLook tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_look.moc"
