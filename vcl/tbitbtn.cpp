@@ -5,9 +5,11 @@
 #include "vcl/picture.h"
 
 #include <QBitmap>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QtMath>
 
 namespace vcl {
 
@@ -87,7 +89,9 @@ QSize TBitBtn::captionSize() const
     const QString plain = withoutAccelerator(text());
     if (plain.isEmpty())
         return {};
-    return {fontMetrics().horizontalAdvance(plain), fontMetrics().height()};
+    // Whole pixels that hold the caption also where its width has a fraction.
+    const QFontMetricsF fm(font());
+    return {qCeil(fm.horizontalAdvance(plain)), fontMetrics().height()};
 }
 
 QRect TBitBtn::faceRect() const

@@ -4,9 +4,11 @@
 #include "vcl/paint.h"
 #include "vcl/palette.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace vcl {
 
@@ -229,7 +231,7 @@ void TTabbedNotebook::drawTab(QPainter &p, int index, bool current) const
     p.setPen(m_tabFont.color);
     const QString caption = list[index]->caption();
     const QFontMetrics fm(font);
-    const int textWidth = fm.horizontalAdvance(caption);
+    const int textWidth = qCeil(QFontMetricsF(font).horizontalAdvance(caption));
     const QRect text(l + (t.width() - textWidth) / 2, top + 3, textWidth, fm.height());
     p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
     if (current && hasFocus())
