@@ -10,8 +10,8 @@
 
 // Every window of both programs on a real X server with a window manager, at
 // the scale the session sets (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS or
-// Xft.dpi). Each window is saved as a screenshot to look at by hand, in
-// $BOOKLETS_SCREENSHOTS (CTest: build/screenshots/<scale>/).
+// Xft.dpi), with the program's icon for the window manager. Each window is saved as a screenshot to look at
+// by hand, in $BOOKLETS_SCREENSHOTS (CTest: build/screenshots/<scale>/).
 
 namespace {
 
@@ -31,6 +31,18 @@ QSize xSize(QWidget *window)
     const auto w = QRegularExpression(QStringLiteral("Width: (\\d+)")).match(out);
     const auto h = QRegularExpression(QStringLiteral("Height: (\\d+)")).match(out);
     return w.hasMatch() && h.hasMatch() ? QSize(w.captured(1).toInt(), h.captured(1).toInt()) : QSize();
+}
+
+// The icon the window manager is given for the window: xprop draws each size
+// it finds in _NET_WM_ICON.
+QString wmIcons(QWidget *window)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_NET_WM_ICON")});
+    if (!p.waitForFinished(10000))
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
 // What the screen shows of a widget, frame and caption bar included for a
@@ -117,6 +129,8 @@ void TestX11Scaling::everyWindowAtTheSessionsScale()
                                 .arg(actual.height())
                                 .arg(expected.width())
                                 .arg(expected.height())));
+        // The program's 32 x 32 icon, not the window manager's generic one.
+        QVERIFY2(wmIcons(w).contains(QLatin1String("Icon (32 x 32)")), qPrintable(wmIcons(w).left(200)));
         save(onScreen(w), name);
         if (window != Window::Booklet)
             return;
