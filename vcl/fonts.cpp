@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
@@ -42,7 +43,7 @@ const Face *findFace(const QString &windowsFace)
 }
 
 // Printable ASCII: the characters of the captions, headings and page texts.
-qreal wholePixelWidthRatio(const QFont &font)
+qreal measureWholePixelWidthRatio(const QFont &font)
 {
     QFont hinted(font);
     hinted.setHintingPreference(QFont::PreferFullHinting);
@@ -55,6 +56,17 @@ qreal wholePixelWidthRatio(const QFont &font)
     if (plainSum <= 0)
         return 1;
     return std::clamp(wholeSum / plainSum, qreal(0.9), qreal(1.1));
+}
+
+// Once for each face, size and style: the page control asks at every paint.
+qreal wholePixelWidthRatio(const QFont &font)
+{
+    static QHash<QString, qreal> ratios;
+    const QString key = font.key();
+    auto it = ratios.constFind(key);
+    if (it == ratios.constEnd())
+        it = ratios.insert(key, measureWholePixelWidthRatio(font));
+    return *it;
 }
 
 } // namespace
