@@ -42,7 +42,9 @@ const Face *findFace(const QString &windowsFace)
     return nullptr;
 }
 
-// Printable ASCII: the characters of the captions, headings and page texts.
+// How the face's whole-pixel (fully hinted) widths compare with its unhinted
+// ones, summed over printable ASCII, the characters of the captions, headings
+// and page texts; held within a tenth either way.
 qreal measureWholePixelWidthRatio(const QFont &font)
 {
     QFont hinted(font);
