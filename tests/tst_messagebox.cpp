@@ -21,6 +21,12 @@ const QString kRefusal =
                    "for maintenance of the paper feed and the fuser")
         .arg(kQueue);
 
+const QString kServer = QStringLiteral("print-server.reading-room.east-wing.example.com:631");
+// A temporary folder deep down, and a print file in it.
+const QString kFolder = QStringLiteral("/home/reading-room-east-wing/shared-reference-desk/temporary-files/"
+                                       "booklets/print-files-of-the-second-floor");
+const QString kSpool = kFolder + QStringLiteral("/booklets-print-a1B2c3.pdf");
+
 struct Shown {
     QString caption, text;
     QRect frame, screen, label;
@@ -100,15 +106,36 @@ void TestMessageBox::errorBoxShowsWholeMessageCentred_data()
         {"no connection",
          QStringLiteral(
              "Printing system is not answering; the job for %1 was not printed (no connection to %2)")
-             .arg(kQueue, QStringLiteral("print-server.reading-room.east-wing.example.com")),
+             .arg(kQueue, kServer),
+         true},
+        {"job not answered",
+         QStringLiteral("Printing system is not answering; the job for %1 was not printed (CUPS at %2 said "
+                        "nothing for 10 seconds)")
+             .arg(kQueue, kServer),
+         true},
+        {"dialog not answered",
+         QStringLiteral("Printing system is not answering: CUPS at %1 said nothing for 10 seconds")
+             .arg(kServer),
          true},
         {"refused", QStringLiteral("Printer refused the job: %1").arg(kQueue) + cups, true},
-        {"spool unreadable",
-         QStringLiteral("Printer refused the job: %1 (the spooled document cannot be read: %2)")
+        {"print file unreadable",
+         QStringLiteral("The job for %1 was not printed: the print file could not be read (%2)")
              .arg(kQueue, QStringLiteral("No such file or directory")),
          true},
-        {"spool not written",
-         QStringLiteral("Printer refused the job: %1 (the document could not be spooled)").arg(kQueue), true},
+        {"no print file",
+         QStringLiteral("Cannot print: no print file can be made in %1 (%2)")
+             .arg(kFolder, QStringLiteral("No space left on device")),
+         true},
+        {"print file not writable",
+         QStringLiteral("Cannot print: the print file %1 cannot be written").arg(kSpool), true},
+        {"print file not written",
+         QStringLiteral("The job for %1 was not printed: the print file %2 could not be written")
+             .arg(kQueue, kSpool),
+         true},
+        {"no CUPS library",
+         QStringLiteral(
+             "Printing system is not available (the CUPS client library libcups.so.2 cannot be loaded)"),
+         true},
     };
     for (const QString &caption : {QStringLiteral("Orvane"), QStringLiteral("Kestrin Disk")}) {
         for (const auto &row : rows)
