@@ -29,6 +29,7 @@ const QString kSpool = kFolder + QStringLiteral("/booklets-print-a1B2c3.pdf");
 
 struct Shown {
     QString caption, text;
+    int captionWidth = 0;
     QRect frame, screen, label;
     // What the text needs at the width of the label's contents.
     QSize labelNeeds;
@@ -44,6 +45,9 @@ Shown readBox(QMessageBox *box)
     if (!label)
         return s;
     s.caption = box->windowTitle();
+    QFont bold = box->font(); // caption bars set their text in bold
+    bold.setBold(true);
+    s.captionWidth = QFontMetrics(bold).horizontalAdvance(s.caption);
     const QString shown = label->text();
     // Long words may break anywhere: the box marks the places, unseen.
     s.text = QString(shown).remove(QChar(0x200B));
@@ -181,7 +185,7 @@ void TestMessageBox::errorBoxShowsWholeMessageCentred()
                             .arg(s.label.height())));
     QVERIFY(s.textHeight <= s.label.height());
     // Wide enough for its caption, and centred by its frame.
-    QVERIFY(s.frame.width() >= QFontMetrics(QApplication::font()).horizontalAdvance(caption) + 100);
+    QVERIFY2(s.frame.width() >= s.captionWidth + 140, qPrintable(QString::number(s.frame.width())));
     QVERIFY2(s.frame.width() <= s.screen.width(), qPrintable(QString::number(s.frame.width())));
     QCOMPARE(s.frame.x(), s.screen.x() + std::max(0, (s.screen.width() - s.frame.width()) / 2));
     QCOMPARE(s.frame.y(), s.screen.y() + std::max(0, (s.screen.height() - s.frame.height()) / 2));

@@ -206,9 +206,11 @@ void TestX11Windows::messageBoxesStandCentredByTheirFrame()
     for (int round = 0; round < 2; ++round) {
         Placed box;
         QSize client;
+        QList<quint32> hints;
         WhenModal modal([&](QWidget *w) {
             box = measure(w, Rule::Centred);
             client = w->size();
+            hints = windowProperty(w, "_MOTIF_WM_HINTS");
             QTest::keyClick(w, Qt::Key_Return);
         });
         if (message.isEmpty())
@@ -216,6 +218,9 @@ void TestX11Windows::messageBoxesStandCentredByTheirFrame()
         else
             vcl::dispatch([&] { throw vcl::EPrinter(message); });
         QVERIFY(modal.ran());
+        // Moved and closed only: the caption keeps the room the boxes take.
+        QCOMPARE(hints.size(), 5);
+        QCOMPARE(hints[2], kBorder | kTitle | kMenu);
         QVERIFY(box.frame.height() > client.height());
         QCOMPARE(box.frame.topLeft(), box.expected);
         QVERIFY(box.frame.right() < b.dlg()->screen()->geometry().width());

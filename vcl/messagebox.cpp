@@ -1,14 +1,17 @@
 #include "vcl/messagebox.h"
 
 #include "vcl/fonts.h"
+#include "vcl/windowhints.h"
 #include "vcl/windowplacement.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QWidget>
 
 namespace vcl {
@@ -23,7 +26,7 @@ std::function<void()> &beepHook()
 
 // Room the window manager's caption bar needs besides the caption's text:
 // its buttons and the frame at either end.
-constexpr int kCaptionChrome = 100;
+constexpr int kCaptionChrome = 140;
 // The icon beside the text and the margins around both.
 constexpr int kIconColumn = 100;
 
@@ -68,6 +71,21 @@ protected:
             if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
                 setText(breakable(text(), QFontMetrics(label->font()), column));
         }
+        // A caption bar with the window menu's box and nothing else: the
+        // box can be moved and closed, not minimized, maximized or resized.
+        FrameDecorations frame;
+        frame.systemMenu = true;
+        askForDecorations(this, frame);
+        // The caption's room is part of the layout, so that Qt's own sizing
+        // of the box, whenever it runs, keeps it.
+        if (auto *grid = qobject_cast<QGridLayout *>(layout()); grid && !m_captionRoom) {
+            QFont captionFont = font(); // caption bars set their text in bold
+            captionFont.setBold(true);
+            m_captionRoom =
+                new QSpacerItem(QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + kCaptionChrome,
+                                0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            grid->addItem(m_captionRoom, grid->rowCount(), 0, 1, grid->columnCount());
+        }
         // Qt sizes the box for its text here, at a width of its own choosing;
         // the rest is settled before the window is mapped, since a size
         // changed after that comes back from the window manager late.
@@ -79,8 +97,7 @@ private:
     void fit(int textWidth)
     {
         const QMargins frame = frameMargins(this);
-        const int captionWidth = QFontMetrics(font()).horizontalAdvance(windowTitle()) + kCaptionChrome;
-        int width = std::max(textWidth, captionWidth);
+        int width = textWidth;
         // The frame stays on the screen: long words break instead.
         if (const QScreen *screen = this->screen())
             width = std::min(width, screen->availableGeometry().width() - frame.left() - frame.right());
@@ -88,7 +105,11 @@ private:
         const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                          : layout()->totalMinimumSize().height();
         setFixedSize(width, height);
+        // As Qt does after sizing the box: the layout would size it back.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
+
+    QSpacerItem *m_captionRoom = nullptr;
 };
 
 // Runs a box modally; every other window of the program ignores input meanwhile.
