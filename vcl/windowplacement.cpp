@@ -1,5 +1,6 @@
 #include "vcl/windowplacement.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -61,14 +62,15 @@ public:
             // asked for here is reported at once, before it is done.
             if (!m_framed || !event->spontaneous())
                 break;
-            if (frameTopLeft(m_window) == m_target) {
-                m_seenInPlace = true;
-            } else if (m_seenInPlace) {
-                m_movedByReader = true;
-            } else if (m_retries < kRetries) {
-                // The window manager placed it by its own rule as it mapped it.
+            if (frameTopLeft(m_window) == m_target)
+                break;
+            if (m_sinceShown.isValid() && m_sinceShown.elapsed() < kSettleMs && m_retries < kRetries) {
+                // Soon after mapping it, the window manager may still put it
+                // by a rule of its own.
                 ++m_retries;
                 place(true);
+            } else {
+                m_movedByReader = true;
             }
             break;
         case QEvent::WindowActivate:
@@ -96,12 +98,9 @@ private:
             m_placement == Placement::Centred ? screen->geometry() : screen->availableGeometry();
         const int freeWidth = std::max(0, area.width() - frame.width());
         const int freeHeight = std::max(0, area.height() - frame.height());
-        const QPoint before = m_target;
         m_target = area.topLeft() +
                    QPoint(freeWidth / 2, m_placement == Placement::Centred ? freeHeight / 2 : freeHeight / 3);
         const QPoint client = m_target + QPoint(m.left(), m.top());
-        if (m_target != before)
-            m_seenInPlace = false;
         if (always || m_window->geometry().topLeft() != client)
             m_window->setGeometry(QRect(client, m_window->size()));
     }
@@ -109,14 +108,17 @@ private:
     void placeOnShow()
     {
         place();
+        m_sinceShown.start();
         // The window manager may yet put it by a rule of its own as it maps
-        // it, and not always say so: ask again once it has settled.
-        QTimer::singleShot(kSettleMs, this, [this] { confirm(); });
+        // it, and not always say so at once: look again meanwhile.
+        for (int ms : {kSettleMs / 4, kSettleMs / 2, kSettleMs})
+            QTimer::singleShot(ms, this, [this] { confirm(); });
     }
 
     void confirm()
     {
-        if (m_window && m_window->isVisible() && m_framed && !m_seenInPlace && !m_movedByReader)
+        if (m_window && m_window->isVisible() && m_framed && !m_movedByReader &&
+            frameTopLeft(m_window) != m_target)
             place(true);
     }
 
@@ -141,12 +143,12 @@ private:
     Placement m_placement;
     QPoint m_target;
     bool m_framed = false;
-    // Until the frame has been seen where it belongs, a move elsewhere is the
-    // window manager's; after that, the reader's.
+    // For a moment after the window is shown a move elsewhere is the window
+    // manager's; after that, the reader's.
     static constexpr int kRetries = 5;
-    static constexpr int kSettleMs = 250;
+    static constexpr int kSettleMs = 1000;
+    QElapsedTimer m_sinceShown;
     int m_retries = 0;
-    bool m_seenInPlace = false;
     bool m_movedByReader = false;
 };
 
