@@ -60,6 +60,8 @@ class TestTMemo : public QObject {
     Q_OBJECT
 private slots:
     void textIsLinesWithCrLf();
+    void textIsTheBlocksJoinedByCrLf_data();
+    void textIsTheBlocksJoinedByCrLf();
     void positionsRoundTrip_data();
     void positionsRoundTrip();
     void selectionAcrossLines();
@@ -85,6 +87,40 @@ void TestTMemo::textIsLinesWithCrLf()
     QCOMPARE(h.memo->text(), QStringLiteral("ab\r\n\r\ncde \r\n\tx\r\n"));
     QCOMPARE(h.memo->textLength(), 16);
     QCOMPARE(h.memo->text().size(), 16);
+}
+
+void TestTMemo::textIsTheBlocksJoinedByCrLf_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("one line, no break") << QStringLiteral("abc");
+    QTest::newRow("only breaks") << QStringLiteral("\n\n\n");
+    QTest::newRow("lone CR") << QStringLiteral("a\rb\n");
+    QTest::newRow("paragraph separator") << QString::fromUtf8("a\u2029b");
+    QTest::newRow("line separator stays in its line") << QString::fromUtf8("a\u2028b\n");
+    QTest::newRow("no-break space and tab") << QString::fromUtf8("a\u00a0b\tc\n\n");
+    QTest::newRow("long lines") << (QString(500, QLatin1Char('x')) + QLatin1Char('\n')).repeated(40);
+}
+
+// The text read the long way, block by block, with CR LF between blocks.
+void TestTMemo::textIsTheBlocksJoinedByCrLf()
+{
+    QFETCH(QString, plain);
+    Host h;
+    h.memo->setPlainText(plain);
+    QStringList blocks;
+    for (QTextBlock b = h.memo->document()->begin(); b.isValid(); b = b.next())
+        blocks << b.text();
+    QCOMPARE(h.memo->text(), blocks.join(QLatin1String("\r\n")));
+    QCOMPARE(h.memo->text().size(), h.memo->textLength());
+    // After an edit in the middle too.
+    QTextCursor c(h.memo->document());
+    c.setPosition(h.memo->document()->characterCount() / 2);
+    c.insertText(QStringLiteral("y\nz"));
+    blocks.clear();
+    for (QTextBlock b = h.memo->document()->begin(); b.isValid(); b = b.next())
+        blocks << b.text();
+    QCOMPARE(h.memo->text(), blocks.join(QLatin1String("\r\n")));
 }
 
 void TestTMemo::positionsRoundTrip_data()

@@ -83,13 +83,18 @@ void TMemo::readProperties(const PropertyReader &props)
 
 QString TMemo::text() const
 {
+    // The document's raw text is its blocks joined by paragraph separators,
+    // which a block's own text never holds. One copy of it is much cheaper
+    // than asking every block for its text, and a search reads it each time.
+    const QString raw = document()->toRawText();
     QString out;
-    out.reserve(document()->characterCount() + document()->blockCount());
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        out += b.text();
-        if (b.next().isValid())
-            out += QLatin1String("\r\n");
+    out.reserve(raw.size() + document()->blockCount());
+    qsizetype from = 0;
+    for (qsizetype at; (at = raw.indexOf(QChar::ParagraphSeparator, from)) >= 0; from = at + 1) {
+        out += QStringView(raw).sliced(from, at - from);
+        out += QLatin1String("\r\n");
     }
+    out += QStringView(raw).sliced(from);
     return out;
 }
 
