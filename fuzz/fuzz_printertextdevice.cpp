@@ -1,25 +1,32 @@
 // Lays out arbitrary text on a page of arbitrary metrics and checks what
-// must hold whatever the input: the layout ends, nothing is lost or doubled,
-// and every drawn run stays on the page.
+// must hold whatever the input: the layout ends, every drawn run stays on the
+// page (a lone character wider than the page at the left edge excepted), no
+// line starts below the page, the job's calls come in order, and every
+// character lands where a plain layout of the same loads puts it, on the
+// same number of pages.
 //
-// Input: width (2 bytes), height (2), cell height (1), average width (1),
-// then the widths of the code units modulo 8, 2 bytes each (top bit set: the
-// low 15 bits shifted up by 24, a width far beyond any page), then the text.
-// In the text byte 0 hands what came before it to write(), byte 1 to
-// writeLine(), byte 2 and two more bytes make one UTF-16 code unit; any other
-// byte is a Latin-1 character, tabs, line ends and form feeds included.
+// Input: a width shift and a height shift (1 byte each, low 5 bits), width
+// and height (2 bytes each, shifted up by their shifts), cell height (1),
+// average width (1), then the widths of the code units modulo 8, 2 bytes
+// each (top bit set: the low 15 bits shifted up by 24, a width far beyond
+// any page), then the text. In the text byte 0 hands what came before it to
+// write(), byte 1 to writeLine(), byte 2 and two more bytes make one UTF-16
+// code unit; any other byte is a Latin-1 character, every control character
+// included.
 
-#include "fakesurface.h"
 #include "viewer/printertextdevice.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
-constexpr std::size_t HeaderSize = 2 + 2 + 1 + 1 + 8 * 2;
+constexpr std::size_t HeaderSize = 1 + 1 + 2 + 2 + 1 + 1 + 8 * 2;
 
 void check(bool condition, const char *what)
 {
@@ -34,26 +41,210 @@ unsigned word(const uint8_t *p)
     return unsigned(p[0]) | unsigned(p[1]) << 8;
 }
 
-// Every character of a run is measured; a table keeps that quick enough for
-// many runs a second.
-class FuzzPrinter : public fake::FakePrinter {
-public:
+struct Metrics {
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 cell = 0;
+    qint64 average = 0;
     qint64 table[8] = {};
 
-    vcl::TextExtent textExtent(QStringView run) override
-    {
-        qint64 sum = 0;
-        for (QChar c : run)
-            sum += table[c.unicode() % 8];
-        return {sum, cell};
-    }
+    qint64 widthOf(char16_t c) const { return table[c % 8]; }
 };
 
-bool isControl(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == 9 || u == 10 || u == 12 || u == 13;
-}
+struct Glyph {
+    int page;
+    qint64 x;
+    qint64 y;
+    char16_t c;
+
+    bool operator==(const Glyph &) const = default;
+};
+
+// The printer and its surface, checking each call as it comes.
+class Printer : public vcl::PrintJobHost, public vcl::DrawingSurface {
+public:
+    explicit Printer(const Metrics &m) : m_m(m) {}
+
+    std::vector<Glyph> glyphs;
+    int pages = 0;
+    int endPages = 0;
+    int endDocs = 0;
+
+    bool printing() const override { return m_printing; }
+    void beginDoc() override
+    {
+        check(!m_printing && pages == 0, "one job per device");
+        m_printing = true;
+        pages = 1;
+    }
+    qint64 pageWidth() const override { return m_m.width; }
+    qint64 pageHeight() const override { return m_m.height; }
+    vcl::DrawingSurface &surface() override { return *this; }
+    void endDoc() override
+    {
+        check(m_printing && endPages == 1, "the document ends after its last page");
+        m_printing = false;
+        ++endDocs;
+    }
+
+    qint64 cellHeight() override
+    {
+        check(m_printing, "measured while printing");
+        return m_m.cell;
+    }
+    qint64 averageCharWidth() override
+    {
+        check(m_printing, "measured while printing");
+        return m_m.average;
+    }
+    vcl::TextExtent textExtent(QStringView run) override
+    {
+        check(m_printing, "measured while printing");
+        return {widthOf(run), m_m.cell};
+    }
+    void textOut(qint64 x, qint64 y, QStringView run) override
+    {
+        check(m_printing && endPages == 0, "drawn while a page is open");
+        check(!run.isEmpty(), "no empty run is drawn");
+        const qint64 w = widthOf(run);
+        const bool fits = x >= 0 && x + w <= m_m.width;
+        const bool loneWideCharacter = run.size() == 1 && x == 0 && w > m_m.width;
+        check(fits || loneWideCharacter, "runs lie inside the page's width");
+        check(y >= 0 && y <= m_m.height, "runs start between top and bottom");
+        for (QChar c : run) {
+            glyphs.push_back({pages, x, y, c.unicode()});
+            x += m_m.widthOf(c.unicode());
+        }
+    }
+    void newPage() override
+    {
+        check(m_printing && endPages == 0, "pages follow each other within the job");
+        ++pages;
+    }
+    void endPage() override
+    {
+        check(m_printing, "the last page ends within the job");
+        ++endPages;
+    }
+
+private:
+    // The fit test measures the same run again and again, a character
+    // shorter each time, and then its rest: prefix sums over the last run
+    // measured answer those in constant time. The run's characters are kept
+    // so that a buffer refilled in place is measured afresh.
+    // Not instrumented: the surface's own branches would only steer the
+    // fuzzer away from the device's.
+    __attribute__((no_sanitize("coverage"))) qint64 widthOf(QStringView run)
+    {
+        const char16_t *p = run.utf16();
+        const std::size_t n = std::size_t(run.size());
+        if (p >= m_base && p + n <= m_base + m_chars.size()) {
+            const std::size_t from = std::size_t(p - m_base);
+            if (std::memcmp(p, m_chars.data() + from, n * sizeof(char16_t)) == 0)
+                return m_sums[from + n] - m_sums[from];
+        }
+        m_base = p;
+        m_chars.assign(p, p + n);
+        m_sums.resize(n + 1);
+        m_sums[0] = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            m_sums[i + 1] = m_sums[i] + m_m.widthOf(p[i]);
+        return m_sums[n];
+    }
+
+    const Metrics &m_m;
+    bool m_printing = false;
+    const char16_t *m_base = nullptr;
+    std::u16string m_chars;
+    std::vector<qint64> m_sums;
+};
+
+// The layout rules, a run at a time, with the fit test taken a character at
+// a time from the left.
+struct Reference {
+    const Metrics &m;
+    std::vector<Glyph> glyphs = {};
+    int page = 1;
+    qint64 x = 0, y = 0, h = 0;
+    std::u16string run = {};
+
+    void endLine()
+    {
+        x = 0;
+        const qint64 a = h != 0 ? h : m.cell;
+        y += a;
+        if (y > m.height - 2 * a)
+            newPage();
+        h = 0;
+    }
+    void newPage()
+    {
+        ++page;
+        x = 0;
+        y = 0;
+    }
+    void placeRun()
+    {
+        std::size_t from = 0;
+        while (from < run.size()) {
+            // The longest part that ends at or before the right edge.
+            std::size_t count = 0;
+            qint64 w = 0;
+            while (from + count < run.size() && x + w + m.widthOf(run[from + count]) <= m.width)
+                w += m.widthOf(run[from + count++]);
+            if (count == 0 && x == 0)
+                w = m.widthOf(run[from + count++]);
+            if (m.cell > h)
+                h = m.cell + 2;
+            qint64 gx = x;
+            for (std::size_t i = 0; i < count; ++i) {
+                glyphs.push_back({page, gx, y, run[from + i]});
+                gx += m.widthOf(run[from + i]);
+            }
+            from += count;
+            if (from == run.size())
+                x += w;
+            else
+                endLine();
+        }
+        run.clear();
+    }
+    // The text goes out in loads as the device's buffer holds it: 128
+    // characters at most, each line feed ending one.
+    void write(const std::u16string &text)
+    {
+        std::u16string load;
+        for (char16_t c : text) {
+            load += c;
+            if (load.size() == 128 || c == 10) {
+                layOut(load);
+                load.clear();
+            }
+        }
+        layOut(load);
+    }
+    void layOut(const std::u16string &load)
+    {
+        for (char16_t c : load) {
+            if (c != 9 && c != 10 && c != 12 && c != 13) {
+                run += c;
+                continue;
+            }
+            placeRun();
+            if (c == 9) {
+                const qint64 t = std::max<qint64>(8 * m.average, 1);
+                x = x + t - ((x + t + 1) % t) + 1;
+                if (x > m.width)
+                    endLine();
+            } else if (c == 10) {
+                endLine();
+            } else if (c == 12) {
+                newPage();
+            }
+        }
+        placeRun();
+    }
+};
 
 } // namespace
 
@@ -62,65 +253,74 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     if (size < HeaderSize)
         return 0;
 
-    FuzzPrinter printer;
-    printer.width = word(data);
-    printer.height = word(data + 2);
-    printer.cell = data[4];
-    printer.average = data[5];
+    Metrics m;
+    m.width = qint64(word(data + 2)) << (data[0] & 31);
+    m.height = qint64(word(data + 4)) << (data[1] & 31);
+    m.cell = data[6];
+    m.average = data[7];
     for (int i = 0; i < 8; ++i) {
-        const unsigned w = word(data + 6 + 2 * i);
-        printer.table[i] = (w & 0x8000) ? qint64(w & 0x7fff) << 24 : qint64(w);
+        const unsigned w = word(data + 8 + 2 * i);
+        m.table[i] = (w & 0x8000) ? qint64(w & 0x7fff) << 24 : qint64(w);
     }
 
-    QString written; // everything handed to the device, line ends included
-    QString pending;
-    viewer::PrinterTextDevice device(printer);
-    device.open();
-    for (std::size_t i = HeaderSize; i < size; ++i) {
-        const uint8_t b = data[i];
-        if (b == 0) {
-            device.write(pending);
-            written += pending;
-            pending.clear();
-        } else if (b == 1) {
-            device.writeLine(pending);
-            written += pending + QStringLiteral("\r\n");
-            pending.clear();
-        } else if (b == 2 && i + 2 < size) {
-            pending += QChar(char16_t(word(data + i + 1)));
-            i += 2;
-        } else {
-            pending += QChar(char16_t(b));
+    static QString pending; // kept between inputs for its capacity
+    pending.clear();
+    std::u16string written; // everything handed to the device, line ends included
+    written.reserve(size);
+    Printer printer(m);
+    {
+        viewer::PrinterTextDevice device(printer);
+        device.open();
+        for (std::size_t i = HeaderSize; i < size; ++i) {
+            const uint8_t b = data[i];
+            if (b == 0) {
+                device.write(pending);
+                pending.clear();
+            } else if (b == 1) {
+                device.writeLine(pending);
+                written += u"\r\n";
+                pending.clear();
+            } else if (b == 2 && i + 2 < size) {
+                const char16_t c = char16_t(word(data + i + 1));
+                pending += QChar(c);
+                written += c;
+                i += 2;
+            } else {
+                pending += QChar(char16_t(b));
+                written += char16_t(b);
+            }
         }
+        device.write(pending);
+        device.close();
+        check(!device.isOpen(), "the device is closed after close");
     }
-    device.write(pending);
-    written += pending;
-    device.close();
 
-    check(!printer.printing() && !device.isOpen(), "the job ends at close");
-    check(printer.calls.first() == QStringLiteral("beginDoc"), "the job begins first");
-    check(printer.calls.last() == QStringLiteral("endDoc"), "the document ends last");
-    check(printer.calls.count(QStringLiteral("endPage")) == 1, "the last page ends once");
+    check(!printer.printing() && printer.endDocs == 1, "the job ends once, at close");
+    check(printer.endPages == 1, "the last page ends once");
 
-    const int pages = printer.pageCount();
-    QString drawn;
-    for (const fake::DrawnRun &run : std::as_const(printer.runs)) {
-        check(!run.text.isEmpty(), "no empty run is drawn");
-        check(run.page >= 1 && run.page <= pages, "runs lie on pages of the job");
-        check(run.x >= 0, "runs start inside the page");
-        const qint64 w = printer.textExtent(run.text).width;
-        const bool fits = run.x + w <= printer.width;
-        const bool loneWideCharacter = run.text.size() == 1 && w > printer.width && run.x == 0;
-        check(fits || loneWideCharacter, "runs end inside the page");
-        check(run.y >= 0 && run.y <= printer.height, "runs lie between top and bottom");
-        for (QChar c : run.text)
-            check(!isControl(c), "control characters are not drawn");
-        drawn += run.text;
+    Reference reference{m};
+    reference.glyphs.reserve(written.size());
+    reference.write(written);
+    if (printer.pages != reference.page || printer.glyphs != reference.glyphs) {
+        std::fprintf(stderr,
+                     "W %lld H %lld cell %lld average %lld: %d pages, %zu characters drawn; "
+                     "the layout makes %d pages, %zu characters\n",
+                     (long long)m.width, (long long)m.height, (long long)m.cell, (long long)m.average,
+                     printer.pages, printer.glyphs.size(), reference.page, reference.glyphs.size());
+        for (std::size_t i = 0; i < std::max(printer.glyphs.size(), reference.glyphs.size()); ++i) {
+            const Glyph none{0, 0, 0, 0};
+            const Glyph &a = i < printer.glyphs.size() ? printer.glyphs[i] : none;
+            const Glyph &b = i < reference.glyphs.size() ? reference.glyphs[i] : none;
+            if (!(a == b)) {
+                std::fprintf(stderr,
+                             "character %zu: drawn U+%04X on page %d at (%lld, %lld), "
+                             "the layout puts U+%04X on page %d at (%lld, %lld)\n",
+                             i, unsigned(a.c), a.page, (long long)a.x, (long long)a.y, unsigned(b.c), b.page,
+                             (long long)b.x, (long long)b.y);
+                break;
+            }
+        }
+        check(false, "every character is drawn once, in order, where the layout puts it, on as many pages");
     }
-    QString expected;
-    for (QChar c : std::as_const(written))
-        if (!isControl(c))
-            expected += c;
-    check(drawn == expected, "every character is drawn once, in order");
     return 0;
 }

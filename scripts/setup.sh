@@ -14,6 +14,7 @@ packages=(
   xvfb openbox x11-utils xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   file desktop-file-utils appstream lintian man-db
   libbenchmark-dev libxtst-dev
+  clang libclang-rt-14-dev llvm
 )
 missing=()
 for p in "${packages[@]}"; do

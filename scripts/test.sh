@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Sets everything up (packages, build), starts CUPS with the test print
-# queues, runs the whole test suite on the offscreen platform, and stops what
-# it started.
+# Sets everything up (packages, builds), starts CUPS with the test print
+# queues, runs the whole test suite on the offscreen platform, then the suite
+# and the fuzz targets of the sanitizer build, and stops what it started.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export BUILD_DIR=${BUILD_DIR:-$top/build}
 bash "$top/scripts/setup.sh"
+# The same suite again, and each fuzz target for a few seconds, under
+# AddressSanitizer and UndefinedBehaviorSanitizer in a build of their own.
+asan=$(bash "$top/scripts/sanitize-build.sh")
 
 eval "$(bash "$top/scripts/cups-test-env.sh" start)"
 trap 'bash "$top/scripts/cups-test-env.sh" stop' EXIT
 
 export QT_QPA_PLATFORM=offscreen
-cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"
+status=0
+(cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@") || status=1
+echo "== under AddressSanitizer and UndefinedBehaviorSanitizer ($asan)"
+(cd "$asan" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@") || status=1
+exit $status

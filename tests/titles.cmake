@@ -12,3 +12,4 @@ booklet_test(tst_artwork SOURCES tst_artwork.cpp booklet.h LIBS ${booklet_test_l
 booklet_test(tst_orvaneviews SOURCES tst_orvaneviews.cpp booklet.h LIBS ${booklet_test_libs})
 booklet_test(tst_pageviews SOURCES tst_pageviews.cpp booklet.h LIBS ${booklet_test_libs})
 booklet_test(tst_arrowkeys SOURCES tst_arrowkeys.cpp booklet.h LIBS ${booklet_test_libs})
+booklet_test(tst_soak SOURCES tst_soak.cpp booklet.h cupstest.h LIBS ${booklet_test_libs} cups_client LABELS soak)
