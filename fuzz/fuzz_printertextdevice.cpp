@@ -20,15 +20,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <span>
 #include <string>
 #include <vector>
+
+// The harness's own code, the fake printer and the plain layout, carries no
+// coverage: its branches would only steer the fuzzer away from the device's,
+// and its comparisons would cost more than the device's own.
+#define HARNESS __attribute__((no_sanitize("coverage")))
 
 namespace {
 
 constexpr std::size_t HeaderSize = 1 + 1 + 2 + 2 + 1 + 1 + 8 * 2;
 
-void check(bool condition, const char *what)
+HARNESS void check(bool condition, const char *what)
 {
     if (!condition) {
         std::fprintf(stderr, "invariant broken: %s\n", what);
@@ -63,46 +68,46 @@ struct Glyph {
 // The printer and its surface, checking each call as it comes.
 class Printer : public vcl::PrintJobHost, public vcl::DrawingSurface {
 public:
-    explicit Printer(const Metrics &m) : m_m(m) {}
+    Printer(const Metrics &m, std::vector<Glyph> &drawn) : glyphs(drawn), m_m(m) {}
 
-    std::vector<Glyph> glyphs;
+    std::vector<Glyph> &glyphs;
     int pages = 0;
     int endPages = 0;
     int endDocs = 0;
 
-    bool printing() const override { return m_printing; }
-    void beginDoc() override
+    HARNESS bool printing() const override { return m_printing; }
+    HARNESS void beginDoc() override
     {
         check(!m_printing && pages == 0, "one job per device");
         m_printing = true;
         pages = 1;
     }
-    qint64 pageWidth() const override { return m_m.width; }
-    qint64 pageHeight() const override { return m_m.height; }
-    vcl::DrawingSurface &surface() override { return *this; }
-    void endDoc() override
+    HARNESS qint64 pageWidth() const override { return m_m.width; }
+    HARNESS qint64 pageHeight() const override { return m_m.height; }
+    HARNESS vcl::DrawingSurface &surface() override { return *this; }
+    HARNESS void endDoc() override
     {
         check(m_printing && endPages == 1, "the document ends after its last page");
         m_printing = false;
         ++endDocs;
     }
 
-    qint64 cellHeight() override
+    HARNESS qint64 cellHeight() override
     {
         check(m_printing, "measured while printing");
         return m_m.cell;
     }
-    qint64 averageCharWidth() override
+    HARNESS qint64 averageCharWidth() override
     {
         check(m_printing, "measured while printing");
         return m_m.average;
     }
-    vcl::TextExtent textExtent(QStringView run) override
+    HARNESS vcl::TextExtent textExtent(QStringView run) override
     {
         check(m_printing, "measured while printing");
         return {widthOf(run), m_m.cell};
     }
-    void textOut(qint64 x, qint64 y, QStringView run) override
+    HARNESS void textOut(qint64 x, qint64 y, QStringView run) override
     {
         check(m_printing && endPages == 0, "drawn while a page is open");
         check(!run.isEmpty(), "no empty run is drawn");
@@ -116,59 +121,48 @@ public:
             x += m_m.widthOf(c.unicode());
         }
     }
-    void newPage() override
+    HARNESS void newPage() override
     {
         check(m_printing && endPages == 0, "pages follow each other within the job");
         ++pages;
     }
-    void endPage() override
+    HARNESS void endPage() override
     {
         check(m_printing, "the last page ends within the job");
         ++endPages;
     }
 
-private:
-    // The fit test measures the same run again and again, a character
-    // shorter each time, and then its rest: prefix sums over the last run
-    // measured answer those in constant time. The run's characters are kept
-    // so that a buffer refilled in place is measured afresh.
-    // Not instrumented: the surface's own branches would only steer the
-    // fuzzer away from the device's.
-    __attribute__((no_sanitize("coverage"))) qint64 widthOf(QStringView run)
+    HARNESS void charWidths(QStringView run, std::span<qint64> widths) override
     {
-        const char16_t *p = run.utf16();
-        const std::size_t n = std::size_t(run.size());
-        if (p >= m_base && p + n <= m_base + m_chars.size()) {
-            const std::size_t from = std::size_t(p - m_base);
-            if (std::memcmp(p, m_chars.data() + from, n * sizeof(char16_t)) == 0)
-                return m_sums[from + n] - m_sums[from];
-        }
-        m_base = p;
-        m_chars.assign(p, p + n);
-        m_sums.resize(n + 1);
-        m_sums[0] = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            m_sums[i + 1] = m_sums[i] + m_m.widthOf(p[i]);
-        return m_sums[n];
+        check(m_printing, "measured while printing");
+        check(widths.size() == std::size_t(run.size()), "one width per character");
+        for (qsizetype i = 0; i < run.size(); ++i)
+            widths[std::size_t(i)] = m_m.widthOf(run[i].unicode());
+    }
+
+private:
+    HARNESS qint64 widthOf(QStringView run) const
+    {
+        qint64 sum = 0;
+        for (QChar c : run)
+            sum += m_m.widthOf(c.unicode());
+        return sum;
     }
 
     const Metrics &m_m;
     bool m_printing = false;
-    const char16_t *m_base = nullptr;
-    std::u16string m_chars;
-    std::vector<qint64> m_sums;
 };
 
 // The layout rules, a run at a time, with the fit test taken a character at
 // a time from the left.
 struct Reference {
     const Metrics &m;
-    std::vector<Glyph> glyphs = {};
+    std::vector<Glyph> &glyphs;
     int page = 1;
     qint64 x = 0, y = 0, h = 0;
     std::u16string run = {};
 
-    void endLine()
+    HARNESS void endLine()
     {
         x = 0;
         const qint64 a = h != 0 ? h : m.cell;
@@ -177,13 +171,13 @@ struct Reference {
             newPage();
         h = 0;
     }
-    void newPage()
+    HARNESS void newPage()
     {
         ++page;
         x = 0;
         y = 0;
     }
-    void placeRun()
+    HARNESS void placeRun()
     {
         std::size_t from = 0;
         while (from < run.size()) {
@@ -211,7 +205,7 @@ struct Reference {
     }
     // The text goes out in loads as the device's buffer holds it: 128
     // characters at most, each line feed ending one.
-    void write(const std::u16string &text)
+    HARNESS void write(const std::u16string &text)
     {
         std::u16string load;
         for (char16_t c : text) {
@@ -223,7 +217,7 @@ struct Reference {
         }
         layOut(load);
     }
-    void layOut(const std::u16string &load)
+    HARNESS void layOut(const std::u16string &load)
     {
         for (char16_t c : load) {
             if (c != 9 && c != 10 && c != 12 && c != 13) {
@@ -265,9 +259,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
 
     static QString pending; // kept between inputs for its capacity
     pending.clear();
-    std::u16string written; // everything handed to the device, line ends included
-    written.reserve(size);
-    Printer printer(m);
+    // Kept from one input to the next, so that their memory is not made
+    // afresh each time.
+    static std::u16string written; // everything handed to the device, line ends included
+    static std::vector<Glyph> drawn, laidOut;
+    written.clear();
+    drawn.clear();
+    laidOut.clear();
+    Printer printer(m, drawn);
     {
         viewer::PrinterTextDevice device(printer);
         device.open();
@@ -298,8 +297,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     check(!printer.printing() && printer.endDocs == 1, "the job ends once, at close");
     check(printer.endPages == 1, "the last page ends once");
 
-    Reference reference{m};
-    reference.glyphs.reserve(written.size());
+    Reference reference{m, laidOut};
     reference.write(written);
     if (printer.pages != reference.page || printer.glyphs != reference.glyphs) {
         std::fprintf(stderr,

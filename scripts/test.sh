@@ -17,5 +17,10 @@ export QT_QPA_PLATFORM=offscreen
 status=0
 (cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@") || status=1
 echo "== under AddressSanitizer and UndefinedBehaviorSanitizer ($asan)"
-(cd "$asan" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@") || status=1
+# A report ends the test; tests/lsan.supp lists the leaks of system libraries.
+# The package check runs no code of ours, so it runs in the main build only.
+(cd "$asan" &&
+  LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --output-on-failure --parallel "$(nproc)" --timeout 300 -E '^packages$' "$@") || status=1
 exit $status

@@ -121,11 +121,15 @@ void PrinterTextDevice::placeRun(QStringView run)
     qsizetype start = 0;
     while (start < run.size()) {
         // The longest part from `start` that ends at or before the right
-        // edge; a part that ends exactly there fits.
+        // edge; a part that ends exactly there fits. No width is negative,
+        // so it is found from the left, in steps as many as it is long: a
+        // narrow page that takes a character or two a line costs no more
+        // than a wide one.
         const qint64 before = m_runWidths[std::size_t(start)];
-        qsizetype count = run.size() - start;
-        while (count > 0 && m_x + (m_runWidths[std::size_t(start + count)] - before) > m_width)
-            --count;
+        qsizetype count = 0;
+        while (start + count < run.size() &&
+               m_x + (m_runWidths[std::size_t(start + count + 1)] - before) <= m_width)
+            ++count;
         // A character wider than the whole line fits nowhere; at the left
         // edge it gets a line of its own and the page clips it.
         if (count == 0 && m_x == 0)
