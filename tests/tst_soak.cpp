@@ -728,6 +728,8 @@ void TestSoak::soak()
         recent << soak.step();
         if (recent.size() > 12)
             recent.removeFirst();
+        if (i % 10000 == 0)
+            qInfo("%s, seed %u: %d steps", qPrintable(program), seed, i);
         const QString fault = soak.broken();
         if (!fault.isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1: %2\nthe last steps:\n  %3")
