@@ -13,6 +13,9 @@ trap 'bash "$top/scripts/cups-test-env.sh" stop' EXIT
 
 export QT_QPA_PLATFORM=offscreen QT_ACCESSIBILITY=0
 export BOOKLETS_SOAK_STEPS=${1:-100000} BOOKLETS_SOAK_SEED=${2:-1}
+# The soak names a step that hangs itself; QtTest's own limit would end a
+# long soak that is merely long.
+export QTEST_FUNCTION_TIMEOUT=86400000
 echo "soak: $BOOKLETS_SOAK_STEPS steps per program, seed $BOOKLETS_SOAK_SEED"
 status=0
 "$BUILD_DIR/tests/tst_soak" -maxwarnings 0 || status=$?

@@ -13,3 +13,5 @@ booklet_test(tst_orvaneviews SOURCES tst_orvaneviews.cpp booklet.h LIBS ${bookle
 booklet_test(tst_pageviews SOURCES tst_pageviews.cpp booklet.h LIBS ${booklet_test_libs})
 booklet_test(tst_arrowkeys SOURCES tst_arrowkeys.cpp booklet.h LIBS ${booklet_test_libs})
 booklet_test(tst_soak SOURCES tst_soak.cpp booklet.h cupstest.h LIBS ${booklet_test_libs} cups_client LABELS soak)
+# The soak's own watchdog ends a step that hangs; a long soak outlasts QtTest's.
+set_property(TEST tst_soak APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=600000")

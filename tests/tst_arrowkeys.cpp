@@ -4,6 +4,7 @@
 #include "vcl/tlistbox.h"
 
 #include <QApplication>
+#include <memory>
 
 namespace {
 
@@ -75,9 +76,11 @@ void TestArrowKeys::onlyTheFocusedPageControlChangesPages()
             const bool onTabs = control == b.notebook();
             const int forward = key == Qt::Key_Right || key == Qt::Key_Down ? 1 : -1;
             const int expected = onTabs ? ((page + forward) % pages + pages) % pages : page;
+            // QTest::toString hands over a copy of its own to free.
+            const std::unique_ptr<char[]> keyName(QTest::toString(key));
             QVERIFY2(b.notebook()->pageIndex() == expected,
                      qPrintable(QStringLiteral("%1 on %2 went to page %3, focus on %4")
-                                    .arg(QTest::toString(key), nameOf(control))
+                                    .arg(QLatin1String(keyName.get()), nameOf(control))
                                     .arg(b.notebook()->pageIndex())
                                     .arg(nameOf(QApplication::focusWidget()))));
         }
