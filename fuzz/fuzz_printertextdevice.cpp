@@ -24,16 +24,11 @@
 #include <string>
 #include <vector>
 
-// The harness's own code, the fake printer and the plain layout, carries no
-// coverage: its branches would only steer the fuzzer away from the device's,
-// and its comparisons would cost more than the device's own.
-#define HARNESS __attribute__((no_sanitize("coverage")))
-
 namespace {
 
 constexpr std::size_t HeaderSize = 1 + 1 + 2 + 2 + 1 + 1 + 8 * 2;
 
-HARNESS void check(bool condition, const char *what)
+void check(bool condition, const char *what)
 {
     if (!condition) {
         std::fprintf(stderr, "invariant broken: %s\n", what);
@@ -75,39 +70,39 @@ public:
     int endPages = 0;
     int endDocs = 0;
 
-    HARNESS bool printing() const override { return m_printing; }
-    HARNESS void beginDoc() override
+    bool printing() const override { return m_printing; }
+    void beginDoc() override
     {
         check(!m_printing && pages == 0, "one job per device");
         m_printing = true;
         pages = 1;
     }
-    HARNESS qint64 pageWidth() const override { return m_m.width; }
-    HARNESS qint64 pageHeight() const override { return m_m.height; }
-    HARNESS vcl::DrawingSurface &surface() override { return *this; }
-    HARNESS void endDoc() override
+    qint64 pageWidth() const override { return m_m.width; }
+    qint64 pageHeight() const override { return m_m.height; }
+    vcl::DrawingSurface &surface() override { return *this; }
+    void endDoc() override
     {
         check(m_printing && endPages == 1, "the document ends after its last page");
         m_printing = false;
         ++endDocs;
     }
 
-    HARNESS qint64 cellHeight() override
+    qint64 cellHeight() override
     {
         check(m_printing, "measured while printing");
         return m_m.cell;
     }
-    HARNESS qint64 averageCharWidth() override
+    qint64 averageCharWidth() override
     {
         check(m_printing, "measured while printing");
         return m_m.average;
     }
-    HARNESS vcl::TextExtent textExtent(QStringView run) override
+    vcl::TextExtent textExtent(QStringView run) override
     {
         check(m_printing, "measured while printing");
         return {widthOf(run), m_m.cell};
     }
-    HARNESS void textOut(qint64 x, qint64 y, QStringView run) override
+    void textOut(qint64 x, qint64 y, QStringView run) override
     {
         check(m_printing && endPages == 0, "drawn while a page is open");
         check(!run.isEmpty(), "no empty run is drawn");
@@ -121,18 +116,18 @@ public:
             x += m_m.widthOf(c.unicode());
         }
     }
-    HARNESS void newPage() override
+    void newPage() override
     {
         check(m_printing && endPages == 0, "pages follow each other within the job");
         ++pages;
     }
-    HARNESS void endPage() override
+    void endPage() override
     {
         check(m_printing, "the last page ends within the job");
         ++endPages;
     }
 
-    HARNESS void charWidths(QStringView run, std::span<qint64> widths) override
+    void charWidths(QStringView run, std::span<qint64> widths) override
     {
         check(m_printing, "measured while printing");
         check(widths.size() == std::size_t(run.size()), "one width per character");
@@ -141,7 +136,7 @@ public:
     }
 
 private:
-    HARNESS qint64 widthOf(QStringView run) const
+    qint64 widthOf(QStringView run) const
     {
         qint64 sum = 0;
         for (QChar c : run)
@@ -162,7 +157,7 @@ struct Reference {
     qint64 x = 0, y = 0, h = 0;
     std::u16string run = {};
 
-    HARNESS void endLine()
+    void endLine()
     {
         x = 0;
         const qint64 a = h != 0 ? h : m.cell;
@@ -171,13 +166,13 @@ struct Reference {
             newPage();
         h = 0;
     }
-    HARNESS void newPage()
+    void newPage()
     {
         ++page;
         x = 0;
         y = 0;
     }
-    HARNESS void placeRun()
+    void placeRun()
     {
         std::size_t from = 0;
         while (from < run.size()) {
@@ -205,7 +200,7 @@ struct Reference {
     }
     // The text goes out in loads as the device's buffer holds it: 128
     // characters at most, each line feed ending one.
-    HARNESS void write(const std::u16string &text)
+    void write(const std::u16string &text)
     {
         std::u16string load;
         for (char16_t c : text) {
@@ -217,7 +212,7 @@ struct Reference {
         }
         layOut(load);
     }
-    HARNESS void layOut(const std::u16string &load)
+    void layOut(const std::u16string &load)
     {
         for (char16_t c : load) {
             if (c != 9 && c != 10 && c != 12 && c != 13) {
