@@ -29,6 +29,6 @@ fi
 
 # The benchmarks are built with the rest (running them is bench/run.sh's).
 if [ ! -f "$build/build.ninja" ] || ! grep -q '^BOOKLETS_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DBOOKLETS_BENCH=ON
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" -DBOOKLETS_BENCH=ON
 fi
 cmake --build "$build" --parallel
