@@ -281,6 +281,19 @@ inline Lines linesOf(const Pdf &pdf, bool landscape)
     return lines;
 }
 
+// Lines as their words, empty lines left out: how a printed page is compared
+// with the lines that were sent, whatever the spacing the PDF reads back with.
+inline QList<QStringList> wordsOf(const QStringList &lines)
+{
+    QList<QStringList> out;
+    for (const QString &l : lines) {
+        const QStringList words = l.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (!words.isEmpty())
+            out << words;
+    }
+    return out;
+}
+
 // Picks a queue in the system's print dialog, as the reader would.
 inline bool choosePrinter(QPrintDialog *dialog, const QString &name)
 {

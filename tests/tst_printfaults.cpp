@@ -40,23 +40,12 @@ struct Request {
     qint64 elapsedMs = 0;
 };
 
-QList<QStringList> wordsOf(const QStringList &lines)
-{
-    QList<QStringList> out;
-    for (const QString &l : lines) {
-        const QStringList words = l.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        if (!words.isEmpty())
-            out << words;
-    }
-    return out;
-}
-
 QList<QStringList> viewWords(vcl::TMemo *view)
 {
     QStringList lines;
     for (int i = 0; i < view->lineCount(); ++i)
         lines << view->line(i);
-    return wordsOf(lines);
+    return cupstest::wordsOf(lines);
 }
 
 // Notes and closes every error box shown while it lives, however long the

@@ -31,17 +31,6 @@ struct Printed {
     QList<double> tops;
 };
 
-QList<QStringList> wordsOf(const QStringList &lines)
-{
-    QList<QStringList> out;
-    for (const QString &l : lines) {
-        const QStringList words = l.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        if (!words.isEmpty())
-            out << words;
-    }
-    return out;
-}
-
 QStringList displayLines(vcl::TMemo *view)
 {
     QStringList lines;
@@ -152,7 +141,7 @@ void TestPrinting::titleAPrintsAnEmptyLineThenTheViewsLinesInCourierNew()
     QCOMPARE(p.pdf.fonts, QStringList{"LiberationMono"});
     QCOMPARE(cupstest::job(p.jobId).name, QString());
     // The printed lines are the view's display lines, in order.
-    QCOMPARE(p.lines, wordsOf(displayLines(b.memo(2))));
+    QCOMPARE(p.lines, cupstest::wordsOf(displayLines(b.memo(2))));
     QVERIFY(p.pdf.pages > 1);
     // 10 points at the printer's resolution, and the first line one cell
     // height below the top of the printable area: the empty line.
@@ -195,7 +184,7 @@ void TestPrinting::federalPagePrintsAllSevenSections()
     // it does not wrap, so each stored line is one printed line.
     const Printed p =
         print(b, [](QPrintDialog *d) { d->printer()->setPageOrientation(QPageLayout::Portrait); });
-    QCOMPARE(p.lines, wordsOf(displayLines(b.memo(4))));
+    QCOMPARE(p.lines, cupstest::wordsOf(displayLines(b.memo(4))));
     for (const char *heading : {"THE U.S. GOVERNMENT", "CUSTOMS", "RESOLUTION TRUST CORPORATION"})
         QVERIFY(p.lines.contains(QString::fromLatin1(heading).split(QLatin1Char(' '))));
 }
@@ -205,7 +194,7 @@ void TestPrinting::landscapeOnTheSecondRequestWidensTheLines()
     Booklet b(orvane::title());
     QVERIFY(b.open());
     b.clickTab(1);
-    const QList<QStringList> viewLines = wordsOf(displayLines(b.memo(2)));
+    const QList<QStringList> viewLines = cupstest::wordsOf(displayLines(b.memo(2)));
     const Printed portrait =
         print(b, [](QPrintDialog *d) { d->printer()->setPageOrientation(QPageLayout::Portrait); });
     const qint64 portraitWidth = Printer().pageWidth(), portraitHeight = Printer().pageHeight();
@@ -273,7 +262,7 @@ void TestPrinting::printDuringAJobIsRefusedAndTheFirstJobCompletes()
     // The error box of the second request, shown while the first printed.
     QCOMPARE(first.errors, QStringList{"Orvane|Printing in progress."});
     QVERIFY(first.jobId > 0);
-    QCOMPARE(first.lines, wordsOf(displayLines(b.memo(2))));
+    QCOMPARE(first.lines, cupstest::wordsOf(displayLines(b.memo(2))));
     QVERIFY(!Printer().printing());
 }
 
@@ -317,7 +306,7 @@ void TestPrinting::pageChangeAndExitDuringAJob()
     WhenModal inBooklet(
         [&](QWidget *) {
             b.clickTab(1);
-            expected = wordsOf(displayLines(b.memo(2)));
+            expected = cupstest::wordsOf(displayLines(b.memo(2)));
             vcl::TPrintDialog::setShownHook([&](QPrintDialog *d) {
                 cupstest::choosePrinter(d, m_queue);
                 d->accept();
@@ -368,7 +357,7 @@ void TestPrinting::titleBPrintsTheHeadingFirstInTheDefaultFont()
     // them, after an empty line.
     const double topPt = Printer().setup().pageLayout.paintRect(QPageLayout::Point).top();
     QVERIFY(qAbs(p.tops.first() - topPt) < 1.5);
-    QCOMPARE(p.lines.mid(1), wordsOf(displayLines(b.memo(page + 1))));
+    QCOMPARE(p.lines.mid(1), cupstest::wordsOf(displayLines(b.memo(page + 1))));
     QVERIFY(p.tops[1] - p.tops[0] > 1.9 * (p.tops[2] - p.tops[1]) - 1);
 }
 
