@@ -13,5 +13,5 @@ if [ ! -f "$asan/build.ninja" ]; then
   cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
     "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" -DBOOKLETS_FUZZ=ON >&2
 fi
-cmake --build "$asan" --parallel >&2
+cmake --build "$asan" >&2
 echo "$asan"

@@ -31,4 +31,4 @@ fi
 if [ ! -f "$build/build.ninja" ] || ! grep -q '^BOOKLETS_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" -DBOOKLETS_BENCH=ON
 fi
-cmake --build "$build" --parallel
+cmake --build "$build"

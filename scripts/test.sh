@@ -15,12 +15,12 @@ trap 'bash "$top/scripts/cups-test-env.sh" stop' EXIT
 
 export QT_QPA_PLATFORM=offscreen
 status=0
-(cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@") || status=1
+(cd "$BUILD_DIR" && ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 "$@") || status=1
 echo "== under AddressSanitizer and UndefinedBehaviorSanitizer ($asan)"
 # A report ends the test; tests/lsan.supp lists the leaks of system libraries.
 # The package check runs no code of ours, so it runs in the main build only.
 (cd "$asan" &&
   LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --output-on-failure --parallel "$(nproc)" --timeout 300 -E '^packages$' "$@") || status=1
+  ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 -E '^packages$' "$@") || status=1
 exit $status
