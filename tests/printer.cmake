@@ -7,7 +7,7 @@ booklet_test(tst_printdialog SOURCES tst_printdialog.cpp cupstest.h LIBS vcl_pri
 booklet_test(tst_cupsprinting SOURCES tst_cupsprinting.cpp cupstest.h LIBS vcl_printer viewer_core cups_client LABELS printing)
 # Printing faults from the Print button: queues that hold, refuse or vanish,
 # schedulers that are gone or silent, no printer, no spool folder.
-booklet_test(tst_printfaults SOURCES tst_printfaults.cpp booklet.h cupstest.h silentscheduler.h
+booklet_test(tst_printfaults SOURCES tst_printfaults.cpp booklet.h cupstest.h fakescheduler.cpp fakescheduler.h
   LIBS orvane_title kestrin_title cups_client LABELS printing)
 # The test printing environment refuses before changing anything and puts back
 # what it changes.

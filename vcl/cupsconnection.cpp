@@ -9,8 +9,9 @@ namespace vcl::cups {
 
 namespace {
 
-// How often a silent wait looks at the clock.
-constexpr double kWaitStepSeconds = 0.5;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kWaitStepSeconds = std::chrono::duration<double>(kWaitStep).count();
 
 } // namespace
 
@@ -39,11 +40,25 @@ QString Server::name() const
     return h.startsWith(QLatin1Char('/')) ? h : QStringLiteral("%1:%2").arg(h).arg(port);
 }
 
-Connection::Connection(const Server &server) : m_server(server)
+Connection::Connection(const Server &server, const std::atomic<bool> &stopping)
+    : m_server(server), m_stopping(stopping)
 {
-    const int connectMs = int(std::chrono::milliseconds(kAnswerTime).count());
-    m_http = library().httpConnect2(server.host.constData(), server.port, nullptr, AF_UNSPEC,
-                                    server.encryption, 1, connectMs, nullptr);
+    // Connecting a step at a time, so that the program can stop waiting for
+    // a scheduler that does not take the connection. A refusal comes at once.
+    const auto start = Clock::now();
+    while (!m_stopping.load()) {
+        const auto attempt = Clock::now();
+        m_http = library().httpConnect2(server.host.constData(), server.port, nullptr, AF_UNSPEC,
+                                        server.encryption, 1, int(kWaitStep.count()), nullptr);
+        if (m_http)
+            break;
+        if (Clock::now() - attempt < kWaitStep / 2)
+            return;
+        if (Clock::now() - start >= kAnswerTime) {
+            m_silent = true;
+            return;
+        }
+    }
     if (m_http)
         library().httpSetTimeout(m_http, kWaitStepSeconds, &Connection::keepWaiting, this);
 }
@@ -57,7 +72,7 @@ Connection::~Connection()
 int Connection::keepWaiting(http_t *http, void *connection)
 {
     auto *self = static_cast<Connection *>(connection);
-    if (self->m_silent)
+    if (self->m_silent || self->m_stopping.load())
         return 0;
     // The last time anything came or went on the connection.
     if (std::time(nullptr) - library().httpGetActivity(http) >= kAnswerTime.count()) {
@@ -67,11 +82,25 @@ int Connection::keepWaiting(http_t *http, void *connection)
     return 1;
 }
 
+void Connection::checkAnswered() const
+{
+    if (m_stopping.load())
+        throw RequestStopped{};
+    if (m_silent)
+        notAnswering(m_server);
+}
+
 void notAnswering(const Server &server)
 {
     throw EPrinter(QStringLiteral("Printing system is not answering: CUPS at %1 said nothing for %2 seconds")
                        .arg(server.name())
                        .arg(kAnswerTime.count()));
+}
+
+void connectionClosed(const Server &server)
+{
+    throw EPrinter(QStringLiteral("Printing system is not answering: CUPS at %1 closed the connection")
+                       .arg(server.name()));
 }
 
 } // namespace vcl::cups

@@ -9,30 +9,39 @@ namespace viewer {
 
 namespace {
 
-// A view's lines, each read from the view at the moment it is printed.
-class MemoLines final : public LineSource {
+class Lines final : public LineSource {
 public:
-    explicit MemoLines(vcl::TMemo &view) : m_view(view) {}
-    int lineCount() override { return m_view.lineCount(); }
-    QString line(int i) override { return m_view.line(i); }
+    explicit Lines(const QStringList &lines) : m_lines(lines) {}
+    int lineCount() override { return int(m_lines.size()); }
+    QString line(int i) override { return m_lines.value(i); }
 
 private:
-    vcl::TMemo &m_view;
+    const QStringList &m_lines;
 };
 
 } // namespace
 
-void printPageInCourierNew(vcl::TMemo &view)
+QStringList printedLines(vcl::TMemo &view)
 {
-    MemoLines lines(view);
+    QStringList lines;
+    const int count = view.lineCount();
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i)
+        lines << view.line(i).left(HeldTextLimit);
+    return lines;
+}
+
+void printPageInCourierNew(const QStringList &text)
+{
+    Lines lines(text);
     vcl::TPrinter &printer = vcl::Printer();
     printPlainPage(printer, lines,
                    [&printer] { printer.canvas().setFont(QStringLiteral("Courier New"), 10); });
 }
 
-void printPageWithHeading(vcl::TMemo &view, const QString &heading)
+void printPageWithHeading(const QStringList &text, const QString &heading)
 {
-    MemoLines lines(view);
+    Lines lines(text);
     printHeadedPage(vcl::Printer(), lines, QStringView(heading).left(HeldTextLimit));
 }
 

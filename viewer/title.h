@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
-
-namespace vcl {
-class TMemo;
-}
 
 namespace viewer {
 
@@ -49,8 +46,9 @@ struct Title {
     // Declares the title's own handlers (those its booklet description names
     // beyond the viewer's), once the window's controls exist.
     std::function<void(TTabbedNotebookDlg &)> declareHandlers;
-    // The page print operation for the view of page `pageIndex`.
-    std::function<void(vcl::TMemo &view, int pageIndex)> printPage;
+    // The page print operation for page `pageIndex`, given its view's lines
+    // as Print read them (viewer/pageprint.h).
+    std::function<void(const QStringList &lines, int pageIndex)> printPage;
 };
 
 } // namespace viewer

@@ -7,6 +7,7 @@
 #include "vcl/tprintdialog.h"
 #include "vcl/ttabbednotebook.h"
 #include "viewer/heldtext.h"
+#include "viewer/pageprint.h"
 #include "viewer/search.h"
 #include "viewer/unit2.h"
 
@@ -77,12 +78,16 @@ void TTabbedNotebookDlg::FindDialog1Find(QObject *)
 
 void TTabbedNotebookDlg::PrintBtnClick(QObject *)
 {
-    if (!PrintDialog1->execute())
-        return;
+    // The page as it is now: the reader may go on paging and editing while
+    // the printing system is asked for its printers.
     const int page = TabbedNotebook1->pageIndex();
     vcl::TMemo *view = pageView(page);
-    if (view && m_title.printPage)
-        m_title.printPage(*view, page);
+    const bool printable = view && m_title.printPage;
+    const QStringList lines = printable ? printedLines(*view) : QStringList();
+    PrintDialog1->execute([this, printable, lines, page] {
+        if (printable)
+            m_title.printPage(lines, page);
+    });
 }
 
 } // namespace viewer

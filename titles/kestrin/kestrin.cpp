@@ -23,8 +23,8 @@ viewer::Title title()
         viewer::Title::fromResources(QStringLiteral("Kestrin Disk"), QStringLiteral(":/kestrin"));
     t.windowClass = QStringLiteral("Kestrin");
     t.desktopId = QStringLiteral("com.example.kestrin");
-    t.printPage = [](vcl::TMemo &view, int page) {
-        viewer::printPageWithHeading(view, printHeadings().value(page));
+    t.printPage = [](const QStringList &lines, int page) {
+        viewer::printPageWithHeading(lines, printHeadings().value(page));
     };
     return t;
 }

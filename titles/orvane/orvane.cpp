@@ -11,7 +11,7 @@ viewer::Title title()
     t.windowClass = QStringLiteral("Orvane");
     t.desktopId = QStringLiteral("com.example.orvane");
     t.declareHandlers = [](viewer::TTabbedNotebookDlg &dlg) { SectionMenu::attach(dlg); };
-    t.printPage = [](vcl::TMemo &view, int) { viewer::printPageInCourierNew(view); };
+    t.printPage = [](const QStringList &lines, int) { viewer::printPageInCourierNew(lines); };
     return t;
 }
 
