@@ -7,7 +7,6 @@
 #include "vcl/controls/tmemo.h"
 #include "vcl/controls/ttabbednotebook.h"
 #include "vcl/dialogs/tfinddialog.h"
-#include "viewer/search.h"
 #include "viewer/titleforms.h"
 #include "viewer/unit1.h"
 #include "viewer/unit2.h"
@@ -30,7 +29,6 @@ struct Booklet {
     explicit Booklet(const viewer::Title &title)
     {
         vcl::Application->destroyForms();
-        viewer::LastSearchText.clear();
         viewer::createTitleForms(*vcl::Application, title);
     }
     ~Booklet()

@@ -5,7 +5,6 @@
 #include "vcl/controls/tmemo.h"
 #include "vcl/controls/tpanel.h"
 #include "vcl/controls/ttabbednotebook.h"
-#include "viewer/search.h"
 #include "viewer/unit3.h"
 
 namespace orvane {
@@ -65,7 +64,7 @@ void SectionMenu::ListBox1Click(QObject *)
         return;
     // From the top, so the heading line is found and not a later mention.
     Memo4->setSelStart(0);
-    viewer::locateTextInView(*Memo4, sectionHeadings()[item]);
+    m_dlg.search().locate(*Memo4, sectionHeadings()[item]);
 }
 
 void SectionMenu::Button1Click(QObject *)
