@@ -3,10 +3,10 @@
 #include "testmain.h"
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
-#include "vcl/messagebox.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tfinddialog.h"
-#include "vcl/tlistbox.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/tlistbox.h"
+#include "vcl/dialogs/messagebox.h"
+#include "vcl/dialogs/tfinddialog.h"
 #include "viewer/locatetext.h"
 
 #include <QLabel>

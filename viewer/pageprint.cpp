@@ -1,7 +1,7 @@
 #include "viewer/pageprint.h"
 
-#include "vcl/tmemo.h"
-#include "vcl/tprinter.h"
+#include "vcl/controls/tmemo.h"
+#include "vcl/printing/tprinter.h"
 #include "viewer/heldtext.h"
 #include "viewer/pagelayout.h"
 

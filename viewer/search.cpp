@@ -1,8 +1,8 @@
 #include "viewer/search.h"
 
-#include "vcl/messagebox.h"
-#include "vcl/tform.h"
-#include "vcl/tmemo.h"
+#include "vcl/controls/tmemo.h"
+#include "vcl/dialogs/messagebox.h"
+#include "vcl/forms/tform.h"
 #include "viewer/locatetext.h"
 
 #include <QPointer>
@@ -39,7 +39,7 @@ void locateTextInView(vcl::TMemo &view, const QString &pattern)
     }();
     g_shown = {};
     if (found >= 0) {
-        view.form()->setActiveControl(&view);
+        qobject_cast<vcl::TForm *>(view.window())->setActiveControl(&view);
         view.raise();
         view.setSelStart(int(found));
         view.setSelLength(int(pattern.size()));

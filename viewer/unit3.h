@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vcl/tform.h"
-#include "vcl/tprintdialog.h"
+#include "vcl/dialogs/tprintdialog.h"
+#include "vcl/forms/tform.h"
 #include "viewer/title.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #include "titles/orvane/sectionmenu.h"
 
-#include "vcl/tbitbtn.h"
-#include "vcl/tlistbox.h"
-#include "vcl/tmemo.h"
-#include "vcl/tpanel.h"
-#include "vcl/ttabbednotebook.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/tlistbox.h"
+#include "vcl/controls/tmemo.h"
+#include "vcl/controls/tpanel.h"
+#include "vcl/controls/ttabbednotebook.h"
 #include "viewer/search.h"
 #include "viewer/unit3.h"
 
