@@ -1,7 +1,7 @@
 #include "viewer/pageprint.h"
 
-#include "vcl/tmemo.h"
-#include "vcl/tprinter.h"
+#include "vcl/controls/tmemo.h"
+#include "vcl/printing/tprinter.h"
 #include "viewer/heldtext.h"
 #include "viewer/pagelayout.h"
 
@@ -31,18 +31,21 @@ QStringList printedLines(vcl::TMemo &view)
     return lines;
 }
 
-void printPageInCourierNew(const QStringList &text)
+void printPage(const QStringList &text, const Title &title, int pageIndex)
 {
     Lines lines(text);
     vcl::TPrinter &printer = vcl::Printer();
-    printPlainPage(printer, lines,
-                   [&printer] { printer.canvas().setFont(QStringLiteral("Courier New"), 10); });
-}
-
-void printPageWithHeading(const QStringList &text, const QString &heading)
-{
-    Lines lines(text);
-    printHeadedPage(vcl::Printer(), lines, QStringView(heading).left(HeldTextLimit));
+    switch (title.pagePrint) {
+    case Title::PagePrint::CourierNew:
+        printPlainPage(printer, lines,
+                       [&printer] { printer.canvas().setFont(QStringLiteral("Courier New"), 10); });
+        return;
+    case Title::PagePrint::Headed: {
+        const QString heading = title.printHeadings.value(pageIndex);
+        printHeadedPage(printer, lines, QStringView(heading).left(HeldTextLimit));
+        return;
+    }
+    }
 }
 
 } // namespace viewer
