@@ -155,7 +155,9 @@ FakeScheduler::FakeScheduler(Mode mode) : m_mode(mode), m_loop(std::make_unique<
                     const int client = ::accept4(l.listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
                     if (client < 0)
                         break;
-                    l.pairs.push_back({client});
+                    Loop::Pair pair;
+                    pair.client = client;
+                    l.pairs.push_back(std::move(pair));
                 }
             }
             std::size_t at = 2;

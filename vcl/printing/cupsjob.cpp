@@ -72,16 +72,9 @@ void checkAnswered(const Connection &connection, const QString &queue)
     throw EPrinter(what);
 }
 
-// Whether CUPS knows the queue right now. For a queue deleted since it was
-// chosen, cupsCreateJob would only say "No such file or directory".
-void checkQueue(Connection &connection, const QString &queue)
+// Whether CUPS knows the queue right now.
+bool queueKnown(Connection &connection, const QString &queue)
 {
-    if (!connection.http()) {
-        checkAnswered(connection, queue);
-        notPrinted(connection, queue, QStringLiteral("no connection to %1"));
-    }
-    if (queue.isEmpty())
-        throw EPrinter(QStringLiteral("Printer selected is not valid"));
     char uri[HTTP_MAX_URI];
     library().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
                                library().ippPort(), "/printers/%s", queuePart(queue).constData());
@@ -95,7 +88,17 @@ void checkQueue(Connection &connection, const QString &queue)
     checkAnswered(connection, queue);
     if (!response)
         refused(connection, queue, library().cupsLastError(), cupsSaid());
-    if (library().ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+    return library().ippGetStatusCode(response.get()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+// The job's start: a scheduler to send it to, and a queue CUPS knows.
+void checkQueue(Connection &connection, const QString &queue)
+{
+    if (!connection.http()) {
+        checkAnswered(connection, queue);
+        notPrinted(connection, queue, QStringLiteral("no connection to %1"));
+    }
+    if (queue.isEmpty() || !queueKnown(connection, queue))
         throw EPrinter(QStringLiteral("Printer selected is not valid"));
 }
 
@@ -115,8 +118,15 @@ int createJob(Connection &connection, const QString &queue, const JobOptions &op
     const int jobId = library().cupsCreateJob(connection.http(), queuePart(queue).constData(), "",
                                               optionCount, cupsOptions);
     checkAnswered(connection, queue);
-    if (jobId == 0)
-        refused(connection, queue, library().cupsLastError(), cupsSaid());
+    if (jobId == 0) {
+        const ipp_status_t status = library().cupsLastError();
+        const QString said = cupsSaid();
+        // For a queue deleted since it was looked up, cupsCreateJob says only
+        // "No such file or directory".
+        if (status == IPP_STATUS_ERROR_INTERNAL && !queueKnown(connection, queue))
+            refused(connection, queue, IPP_STATUS_ERROR_NOT_FOUND, QStringLiteral("no such queue"));
+        refused(connection, queue, status, said);
+    }
     return jobId;
 }
 
