@@ -13,8 +13,7 @@
 class PdfHost final : public vcl::PrintJobHost {
 public:
     // A page `widthMm` by `heightMm` millimetres with no margins, at 1200 dots per inch.
-    PdfHost(const QString &file, qreal widthMm = 210, qreal heightMm = 297)
-        : m_printer(file)
+    PdfHost(const QString &file, qreal widthMm = 210, qreal heightMm = 297) : m_printer(file)
     {
         m_printer.setResolution(1200);
         m_printer.setPageLayout(QPageLayout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter),

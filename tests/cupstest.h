@@ -16,12 +16,12 @@
 #include <QDir>
 #include <QList>
 #include <QProcess>
-#include <QSignalSpy>
-#include <QTimer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <cups/cups.h>
 #include <functional>
 #include <memory>
@@ -309,7 +309,8 @@ inline vcl::cups::Printers printers(QString *error = nullptr)
 {
     std::optional<vcl::cups::Outcome<vcl::cups::Printers>> got;
     QObject context;
-    vcl::Printer().askForPrinters(&context, [&](const vcl::cups::Outcome<vcl::cups::Printers> &o) { got = o; });
+    vcl::Printer().askForPrinters(&context,
+                                  [&](const vcl::cups::Outcome<vcl::cups::Printers> &o) { got = o; });
     if (!QTest::qWaitFor([&] { return got.has_value(); }, 60000)) {
         QTest::qFail("CUPS was not asked for its printers", __FILE__, __LINE__);
         return {};

@@ -141,10 +141,12 @@ FakeScheduler::FakeScheduler(Mode mode) : m_mode(mode), m_loop(std::make_unique<
             fds.push_back({l.wake[0], POLLIN, 0});
             fds.push_back({l.listenFd, POLLIN, 0});
             for (Loop::Pair &p : l.pairs) {
-                fds.push_back({p.client, short(POLLIN | (answering && !p.toClient.isEmpty() ? POLLOUT : 0)), 0});
+                fds.push_back(
+                    {p.client, short(POLLIN | (answering && !p.toClient.isEmpty() ? POLLOUT : 0)), 0});
                 if (p.upstream >= 0)
                     fds.push_back({p.upstream,
-                                   short((answering ? POLLIN : 0) | (!p.toUpstream.isEmpty() ? POLLOUT : 0)), 0});
+                                   short((answering ? POLLIN : 0) | (!p.toUpstream.isEmpty() ? POLLOUT : 0)),
+                                   0});
             }
             // Wakes at least every 20 ms for held answers and a changed mode.
             ::poll(fds.data(), nfds_t(fds.size()), 20);
@@ -181,11 +183,15 @@ FakeScheduler::FakeScheduler(Mode mode) : m_mode(mode), m_loop(std::make_unique<
                         const QByteArray data(buffer, n);
                         if (startsRequest(data)) {
                             const int count = ++m_requests;
-                            const int after = m_silentAfter.load();
-                            if (after >= 0 && count > after)
-                                m_mode.store(Mode::Silent);
+                            const int after = m_changeAfter.load();
+                            if (after >= 0 && count > after) {
+                                m_mode.store(m_changeTo.load());
+                                m_changeAfter.store(-1);
+                            }
                         }
-                        if (m_mode.load() != Mode::Silent) {
+                        if (m_mode.load() == Mode::Closing) {
+                            p.dead = true;
+                        } else if (m_mode.load() != Mode::Silent) {
                             if (p.upstream < 0 && !p.upstreamEnded)
                                 p.upstream = connectTo(l.upstreamHost, l.upstreamPort);
                             if (p.upstream < 0)
@@ -256,9 +262,10 @@ QByteArray FakeScheduler::address() const
     return "127.0.0.1:" + QByteArray::number(m_port);
 }
 
-void FakeScheduler::goSilentAfter(int requests)
+void FakeScheduler::changeAfter(int requests, Mode mode)
 {
-    m_silentAfter.store(m_requests.load() + requests);
+    m_changeTo.store(mode);
+    m_changeAfter.store(m_requests.load() + requests);
 }
 
 QByteArray closedSchedulerAddress()

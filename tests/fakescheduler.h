@@ -38,8 +38,8 @@ public:
 
     void setMode(Mode mode) { m_mode.store(mode); }
     Mode mode() const { return m_mode.load(); }
-    // Silent from the request after the next `requests` ones.
-    void goSilentAfter(int requests);
+    // In `mode` from the request after the next `requests` ones on.
+    void changeAfter(int requests, Mode mode);
     // How long Slow holds each answer back.
     void setDelay(std::chrono::milliseconds delay) { m_delayMs.store(int(delay.count())); }
     // Requests that came so far, answered or not.
@@ -50,7 +50,8 @@ private:
 
     int m_port = 0;
     std::atomic<Mode> m_mode;
-    std::atomic<int> m_silentAfter{-1};
+    std::atomic<int> m_changeAfter{-1};
+    std::atomic<Mode> m_changeTo{Mode::Silent};
     std::atomic<int> m_delayMs{1500};
     std::atomic<int> m_requests{0};
     std::unique_ptr<Loop> m_loop;

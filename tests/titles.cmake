@@ -6,7 +6,7 @@ booklet_test(tst_pagetexts SOURCES tst_pagetexts.cpp booklet.h LIBS ${booklet_te
 booklet_test(tst_search SOURCES tst_search.cpp booklet.h LIBS ${booklet_test_libs})
 booklet_test(tst_sectionmenu SOURCES tst_sectionmenu.cpp booklet.h LIBS ${booklet_test_libs})
 booklet_test(tst_about SOURCES tst_about.cpp booklet.h LIBS ${booklet_test_libs})
-booklet_test(tst_printing SOURCES tst_printing.cpp booklet.h cupstest.h LIBS ${booklet_test_libs} cups_client LABELS printing)
+booklet_test(tst_printing SOURCES tst_printing.cpp booklet.h cupstest.h fakescheduler.cpp fakescheduler.h printrequest.h LIBS ${booklet_test_libs} cups_client LABELS printing)
 booklet_test(tst_kestrin SOURCES tst_kestrin.cpp booklet.h LIBS ${booklet_test_libs})
 booklet_test(tst_artwork SOURCES tst_artwork.cpp booklet.h LIBS ${booklet_test_libs})
 booklet_test(tst_orvaneviews SOURCES tst_orvaneviews.cpp booklet.h LIBS ${booklet_test_libs})

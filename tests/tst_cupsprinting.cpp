@@ -397,7 +397,8 @@ void TestCupsPrinting::failedJobsRaiseAndLeaveThePrinterIdle_data()
     QTest::newRow("queue removed before the job is sent")
         << QStringLiteral("removed") << QStringLiteral("Printer selected is not valid");
     QTest::newRow("queue removed while the job is sent")
-        << QStringLiteral("removed while sent") << QStringLiteral("Printer is no longer available: %1 (CUPS: ");
+        << QStringLiteral("removed while sent")
+        << QStringLiteral("Printer is no longer available: %1 (CUPS: ");
     QTest::newRow("CUPS gone mid-job")
         << QStringLiteral("no cups")
         << QStringLiteral("Printing system is not answering; the job for %1 was "

@@ -522,13 +522,15 @@ void TestTPrinter::invalidPrinterThenAGoodOne_data()
     // %1: the queue. A printer without a name is refused at once; the others
     // when CUPS is asked for the job.
     QTest::addColumn<QString>("message");
-    QTest::newRow("never existed") << QStringLiteral("unknown") << QStringLiteral("Printer selected is not valid");
+    QTest::newRow("never existed") << QStringLiteral("unknown")
+                                   << QStringLiteral("Printer selected is not valid");
     QTest::newRow("queue removed since chosen")
         << QStringLiteral("removed") << QStringLiteral("Printer selected is not valid");
     QTest::newRow("CUPS not answering")
         << QStringLiteral("no cups")
-        << QStringLiteral("Printing system is not answering; the job for %1 was not printed (no connection to "
-                          "/nonexistent/booklets-cups.sock)");
+        << QStringLiteral(
+               "Printing system is not answering; the job for %1 was not printed (no connection to "
+               "/nonexistent/booklets-cups.sock)");
     QTest::newRow("no name") << QStringLiteral("empty") << QStringLiteral("Printer selected is not valid");
 }
 
@@ -608,8 +610,8 @@ void TestTPrinter::readErrorWhileSendingEndsTheJob()
     QString raised;
     const vcl::cups::JobOptions options = cupstest::setupOf(m_queue).jobOptions();
     try {
-        const std::atomic<bool> stopping{false};
-        vcl::cups::Connection connection(vcl::cups::Server::current(), stopping);
+        vcl::cups::Stop stop;
+        vcl::cups::Connection connection(vcl::cups::Server::current(), stop);
         vcl::cups::sendJob(connection, m_queue, document, options);
     } catch (const vcl::EPrinter &e) {
         raised = e.message();

@@ -1,4 +1,5 @@
 #include "booklet.h"
+#include "cupstest.h"
 #include "modal.h"
 #include "testmain.h"
 #include "vcl/application/tapplication.h"
@@ -7,8 +8,6 @@
 #include "vcl/dialogs/tprintdialog.h"
 
 #include <QAbstractButton>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -229,13 +228,14 @@ void TestX11Windows::messageBoxesStandCentredByTheirFrame()
 
 void TestX11Windows::printDialogStandsAThirdDownAtItsFinalSize()
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
+    const vcl::cups::Printers printers = cupstest::printers();
+    if (printers.isEmpty())
         QSKIP("needs a printer on the system (scripts/test.sh adds one)");
     Booklet b(titleNamed(QStringLiteral("orvane")));
     QVERIFY(b.open());
     Placed small, grown;
     QSize smallSize, grownSize;
-    vcl::TPrintDialog::setShownHook([&](QPrintDialog *dialog) {
+    vcl::TPrintDialog::setShownHook([&](QDialog *dialog) {
         small = measure(dialog, Rule::ThirdAbove);
         smallSize = dialog->size();
         for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
@@ -247,7 +247,7 @@ void TestX11Windows::printDialogStandsAThirdDownAtItsFinalSize()
         grownSize = dialog->size();
         dialog->reject();
     });
-    QVERIFY(!b.dlg()->PrintDialog1->execute());
+    QVERIFY(!b.dlg()->PrintDialog1->run(printers));
     QVERIFY(grownSize.height() > smallSize.height());
     QCOMPARE(small.frame.topLeft(), small.expected);
     QCOMPARE(grown.frame.topLeft(), grown.expected);

@@ -15,7 +15,8 @@ namespace vcl {
 class PrinterPropertiesBox final : public QDialog {
     Q_OBJECT
 public:
-    PrinterPropertiesBox(const cups::PrinterInfo &printer, const PrinterSetup &setup, QWidget *parent = nullptr);
+    PrinterPropertiesBox(const cups::PrinterInfo &printer, const PrinterSetup &setup,
+                         QWidget *parent = nullptr);
 
     // The setup with the choices made here.
     PrinterSetup setup() const;

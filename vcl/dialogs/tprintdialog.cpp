@@ -1,10 +1,10 @@
 #include "vcl/dialogs/tprintdialog.h"
 
+#include "vcl/controls/dispatch.h"
 #include "vcl/core/exceptions.h"
 #include "vcl/dialogs/printdialogbox.h"
-#include "vcl/controls/dispatch.h"
-#include "vcl/printing/tprinter.h"
 #include "vcl/platform/windowplacement.h"
+#include "vcl/printing/tprinter.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -38,6 +38,8 @@ public:
     Request(TPrintDialog &dialog, std::function<void()> print)
         : QObject(dialog.m_owner), m_dialog(dialog), m_print(std::move(print))
     {
+        if (m_owner)
+            m_owner->window()->installEventFilter(this);
     }
 
     void start()
@@ -50,6 +52,12 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The window closed (Exit, Close): whatever the request waits for is
+        // dropped, and nothing more is said.
+        if (m_owner && watched == m_owner->window() && event->type() == QEvent::Hide) {
+            finish();
+            return false;
+        }
         if (watched == m_blocker && event->type() == QEvent::Hide) {
             m_blocker->removeEventFilter(this);
             m_blocker = nullptr;
@@ -62,10 +70,7 @@ public:
 private:
     // The window the request was made from has closed (Exit, Close): what it
     // was waiting for is dropped.
-    bool abandoned() const
-    {
-        return m_dialog.m_owner && (!m_owner || !m_owner->window()->isVisible());
-    }
+    bool abandoned() const { return m_dialog.m_owner && (!m_owner || !m_owner->window()->isVisible()); }
 
     // A message box or the About box opened while CUPS was asked: the dialog
     // waits until it is gone, as it would have opened after it.
@@ -82,6 +87,8 @@ private:
 
     void proceed()
     {
+        if (m_over)
+            return;
         if (abandoned())
             return finish();
         if (waitForOtherModal())
@@ -116,6 +123,12 @@ private:
     // The request is over: the component is free for the next one.
     void finish()
     {
+        m_over = true;
+        if (m_owner)
+            m_owner->window()->removeEventFilter(this);
+        if (m_blocker)
+            m_blocker->removeEventFilter(this);
+        disconnect(m_jobEnded);
         if (m_dialog.m_request.get() == this)
             m_dialog.m_request.release()->deleteLater();
     }
@@ -126,6 +139,7 @@ private:
     cups::Outcome<cups::Printers> m_printers;
     QPointer<QWidget> m_blocker;
     QMetaObject::Connection m_jobEnded;
+    bool m_over = false;
 };
 
 TPrintDialog::TPrintDialog(QWidget *owner) : m_owner(owner) {}

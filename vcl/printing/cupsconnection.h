@@ -5,6 +5,9 @@
 #include <atomic>
 #include <chrono>
 #include <cups/cups.h>
+#include <mutex>
+#include <sys/socket.h>
+#include <vector>
 
 namespace vcl::cups {
 
@@ -13,7 +16,7 @@ namespace vcl::cups {
 constexpr std::chrono::seconds kAnswerTime{10};
 // How often a wait on CUPS looks at the clock and at whether the program is
 // ending: a request given up on ends within this.
-constexpr std::chrono::milliseconds kWaitStep{250};
+constexpr std::chrono::milliseconds kWaitStep{100};
 
 // The scheduler the calling thread's libcups talks to (CUPS_SERVER,
 // client.conf or cupsSetServer), taken along by requests made on another
@@ -35,12 +38,40 @@ struct Server {
 // nothing is reported.
 struct RequestStopped {};
 
+class Connection;
+
+// Whether the program still waits for the answers of the requests on its
+// connections. Once it stops, each connection's socket is shut down, so that
+// a wait inside libcups ends at once rather than at its next look at the
+// clock, and no new connection is made.
+class Stop {
+public:
+    bool requested() const { return m_requested.load(); }
+    // From any thread.
+    void request();
+
+private:
+    friend class Connection;
+    struct Socket {
+        const Connection *owner;
+        int fd;
+        sockaddr_storage peer;
+        socklen_t length;
+    };
+    void watch(const Connection *owner, int fd);
+    void forget(const Connection *owner);
+
+    std::atomic<bool> m_requested{false};
+    std::mutex m_mutex;
+    std::vector<Socket> m_sockets;
+};
+
 // A connection of the program's own to CUPS, on which every wait gives up
-// once CUPS has said nothing for the answer time, or at once when `stopping`
-// is set, and stays given up.
+// once CUPS has said nothing for the answer time, or at once when the program
+// stops waiting, and stays given up.
 class Connection {
 public:
-    Connection(const Server &server, const std::atomic<bool> &stopping);
+    Connection(const Server &server, Stop &stop);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -50,7 +81,7 @@ public:
     const Server &server() const { return m_server; }
     // Whether CUPS took the connection and then said nothing in time.
     bool silent() const { return m_silent; }
-    const std::atomic<bool> &stopping() const { return m_stopping; }
+    Stop &stop() const { return m_stop; }
     // After each call on the connection: throws RequestStopped when the
     // program stopped waiting, and EPrinter "Printing system is not
     // answering" when CUPS said nothing in time.
@@ -60,8 +91,10 @@ private:
     static int keepWaiting(http_t *http, void *connection);
 
     Server m_server;
-    const std::atomic<bool> &m_stopping;
+    Stop &m_stop;
     http_t *m_http = nullptr;
+    // The socket the stop knows; libcups may open another when it reconnects.
+    int m_watchedFd = -1;
     bool m_silent = false;
 };
 

@@ -133,19 +133,18 @@ int createJob(Connection &connection, const QString &queue, const JobOptions &op
 // The document into the job, whole, piece by piece. On any failure the job
 // is cancelled, over a connection of its own as this one is mid-request, so
 // that no half-sent document waits on the queue.
-void sendDocument(Connection &connection, const QString &queue, int jobId, QIODevice &document,
-                  const std::atomic<bool> &stopping)
+void sendDocument(Connection &connection, const QString &queue, int jobId, QIODevice &document)
 {
     const QByteArray name = queuePart(queue);
     const auto cancel = [&] {
-        if (connection.silent() || stopping.load())
+        if (connection.silent() || connection.stop().requested())
             return;
-        Connection other(connection.server(), stopping);
+        Connection other(connection.server(), connection.stop());
         if (other.http())
             library().cupsCancelJob2(other.http(), name.constData(), jobId, 0);
     };
     const auto check = [&] {
-        if (connection.silent() || stopping.load()) {
+        if (connection.silent() || connection.stop().requested()) {
             cancel();
             checkAnswered(connection, queue);
         }
@@ -192,7 +191,7 @@ int sendJob(Connection &connection, const QString &queue, QIODevice &document, c
 {
     checkQueue(connection, queue);
     const int jobId = createJob(connection, queue, options);
-    sendDocument(connection, queue, jobId, document, connection.stopping());
+    sendDocument(connection, queue, jobId, document);
     return jobId;
 }
 

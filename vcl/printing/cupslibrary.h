@@ -29,6 +29,7 @@ namespace vcl::cups {
     X(httpClose)                                                                                             \
     X(httpConnect2)                                                                                          \
     X(httpGetActivity)                                                                                       \
+    X(httpGetFd)                                                                                             \
     X(httpSetTimeout)                                                                                        \
     X(ippAddString)                                                                                          \
     X(ippAddStrings)                                                                                         \

@@ -1,8 +1,8 @@
 #include "vcl/printing/cupsprinters.h"
 
+#include "vcl/core/exceptions.h"
 #include "vcl/printing/cupsconnection.h"
 #include "vcl/printing/cupslibrary.h"
-#include "vcl/core/exceptions.h"
 
 #include <cmath>
 #include <cstring>
@@ -80,11 +80,13 @@ bool borderless(const char *keyword)
 void readPapers(PrinterInfo &info, ipp_t *group)
 {
     std::vector<Area> areas;
-    if (ipp_attribute_t *db = library().ippFindAttribute(group, "media-col-database", IPP_TAG_BEGIN_COLLECTION)) {
+    if (ipp_attribute_t *db =
+            library().ippFindAttribute(group, "media-col-database", IPP_TAG_BEGIN_COLLECTION)) {
         for (int i = 0; i < library().ippGetCount(db); ++i)
             areas.push_back(areaOf(library().ippGetCollection(db, i)));
     }
-    ipp_attribute_t *defaultCol = library().ippFindAttribute(group, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
+    ipp_attribute_t *defaultCol =
+        library().ippFindAttribute(group, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
     const Area defaultArea = defaultCol ? areaOf(library().ippGetCollection(defaultCol, 0)) : Area{};
     const QByteArray defaultKeyword =
         text(library().ippFindAttribute(group, "media-default", IPP_TAG_ZERO)).toUtf8();
@@ -138,7 +140,8 @@ PrinterInfo readPrinter(ipp_t *group)
                 info.resolutions.append(dpi);
         }
     }
-    if (ipp_attribute_t *res = library().ippFindAttribute(group, "printer-resolution-default", IPP_TAG_RESOLUTION))
+    if (ipp_attribute_t *res =
+            library().ippFindAttribute(group, "printer-resolution-default", IPP_TAG_RESOLUTION))
         info.defaultResolution = resolutionOf(res, 0);
     if (ipp_attribute_t *o = library().ippFindAttribute(group, "orientation-requested-default", IPP_TAG_ENUM))
         info.landscapeByDefault = library().ippGetInteger(o, 0) == IPP_ORIENT_LANDSCAPE;
@@ -188,9 +191,15 @@ Printers askForPrinters(Connection &connection)
         return found;
     }
     static const char *const wanted[] = {
-        "printer-name",          "printer-location",           "printer-make-and-model",
-        "media-supported",       "media-default",              "media-col-default",
-        "media-col-database",    "printer-resolution-default", "printer-resolution-supported",
+        "printer-name",
+        "printer-location",
+        "printer-make-and-model",
+        "media-supported",
+        "media-default",
+        "media-col-default",
+        "media-col-database",
+        "printer-resolution-default",
+        "printer-resolution-supported",
         "orientation-requested-default",
     };
     ipp_t *request = library().ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);

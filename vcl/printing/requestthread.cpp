@@ -34,7 +34,7 @@ void RequestThread::run()
         Task task = std::move(m_tasks.front());
         m_tasks.pop_front();
         lock.unlock();
-        task.work(m_stopping);
+        task.work(m_stop);
         // Whatever the work owned goes here, on this thread.
         task.work = nullptr;
         lock.lock();
@@ -61,7 +61,7 @@ void RequestThread::handBack()
         m_answers.erase(found);
         // May post further requests, or stop this thread.
         answered();
-        if (m_stopping.load())
+        if (m_stop.requested())
             return;
     }
 }
@@ -74,7 +74,7 @@ void RequestThread::stop()
         m_tasks.clear();
         m_done.clear();
     }
-    m_stopping.store(true);
+    m_stop.request();
     m_wake.notify_one();
     if (m_thread.joinable())
         m_thread.join();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vcl/printing/cupsconnection.h"
+
 #include <QObject>
 #include <QPointer>
 #include <atomic>
@@ -43,18 +45,18 @@ public:
     RequestThread(const RequestThread &) = delete;
     RequestThread &operator=(const RequestThread &) = delete;
 
-    // Runs `work` on the thread with the flag that says the program stopped
-    // waiting, then `answered` with its outcome on the calling thread, unless
+    // Runs `work` on the thread with the stop its connections are made with,
+    // then `answered` with its outcome on the calling thread, unless
     // `context` is gone by then. Call from the windows' thread.
     template <typename Result>
-    void post(QObject *context, std::function<Result(const std::atomic<bool> &stopping)> work,
+    void post(QObject *context, std::function<Result(Stop &stop)> work,
               std::function<void(const Outcome<Result> &)> answered)
     {
         auto outcome = std::make_shared<Outcome<Result>>();
         enqueue(
-            [outcome, work = std::move(work)](const std::atomic<bool> &stopping) {
+            [outcome, work = std::move(work)](Stop &stop) {
                 try {
-                    outcome->result.emplace(work(stopping));
+                    outcome->result.emplace(work(stop));
                 } catch (...) {
                     outcome->error = std::current_exception();
                 }
@@ -71,7 +73,7 @@ public:
     void stop();
 
 private:
-    using Work = std::function<void(const std::atomic<bool> &)>;
+    using Work = std::function<void(Stop &)>;
     struct Task {
         quint64 id;
         Work work;
@@ -93,7 +95,7 @@ private:
     // Requests whose work is done, in order, for handBack().
     std::deque<quint64> m_done;
     bool m_ending = false;
-    std::atomic<bool> m_stopping{false};
+    Stop m_stop;
     std::thread m_thread;
 };
 

@@ -1,8 +1,8 @@
 #include "vcl/printing/tprinter.h"
 
+#include "vcl/core/exceptions.h"
 #include "vcl/printing/cupsconnection.h"
 #include "vcl/printing/cupsjob.h"
-#include "vcl/core/exceptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,9 +38,9 @@ void TPrinter::askForPrinters(QObject *context, PrintersAnswered answered)
     const cups::Server server = cups::Server::current();
     m_requests.post<cups::Printers>(
         context,
-        [server](const std::atomic<bool> &stopping) {
+        [server](cups::Stop &stop) {
             server.makeCurrent();
-            cups::Connection connection(server, stopping);
+            cups::Connection connection(server, stop);
             return cups::askForPrinters(connection);
         },
         std::move(answered));
@@ -99,14 +99,14 @@ void TPrinter::endDoc()
     const cups::JobOptions options = m_jobSetup.jobOptions();
     m_requests.post<int>(
         this,
-        [server, queue, path, options](const std::atomic<bool> &stopping) {
+        [server, queue, path, options](cups::Stop &stop) {
             QFile pdf(path);
             if (!pdf.open(QIODevice::ReadOnly))
                 throw EPrinter(
                     QStringLiteral("The job for %1 was not printed: the print file could not be read (%2)")
                         .arg(queue, pdf.errorString()));
             server.makeCurrent();
-            cups::Connection connection(server, stopping);
+            cups::Connection connection(server, stop);
             return cups::sendJob(connection, queue, pdf, options);
         },
         [this](const cups::Outcome<int> &outcome) { jobAnswered(outcome); });
@@ -150,21 +150,25 @@ namespace {
 
 TPrinter *g_printer = nullptr;
 
+} // namespace
+
 void endPrinter()
 {
     delete g_printer;
     g_printer = nullptr;
 }
 
-} // namespace
-
 TPrinter &Printer()
 {
     if (!g_printer) {
         g_printer = new TPrinter;
-        // Before the application is gone: its request thread is joined and
+        // While the application ends: its request thread is joined and
         // nothing of the printer object outlives the run.
-        qAddPostRoutine(endPrinter);
+        static const bool ending = [] {
+            qAddPostRoutine(endPrinter);
+            return true;
+        }();
+        Q_UNUSED(ending);
     }
     return *g_printer;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vcl/printing/cupsprinters.h"
 #include "vcl/core/drawingsurface.h"
+#include "vcl/printing/cupsprinters.h"
 #include "vcl/printing/printersetup.h"
 #include "vcl/printing/requestthread.h"
 #include "vcl/printing/tprintercanvas.h"
@@ -99,5 +99,9 @@ private:
 
 // The one printer object of the run, made at its first use.
 TPrinter &Printer();
+// Ends it, as the end of the application does: the request under way gives up
+// within the wait step, the request thread is joined and nothing it was asked
+// is answered any more. A later Printer() makes a new one.
+void endPrinter();
 
 } // namespace vcl
