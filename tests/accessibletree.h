@@ -125,6 +125,8 @@ struct Notification {
     QObject *object;
     QAccessible::Role role;
     QString name;
+    // For a state change: the states that changed.
+    QAccessible::State changed = {};
 };
 
 // Records every notification while it lives; accessibility is on meanwhile.
@@ -169,8 +171,11 @@ private:
         if (event->type() == QAccessible::ObjectDestroyed)
             return;
         QAccessibleInterface *i = event->accessibleInterface();
+        QAccessible::State changed;
+        if (event->type() == QAccessible::StateChanged)
+            changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
         log().append({event->type(), i ? i->object() : event->object(), i ? i->role() : QAccessible::NoRole,
-                      i ? i->text(QAccessible::Name) : QString()});
+                      i ? i->text(QAccessible::Name) : QString(), changed});
     }
 
     QAccessible::UpdateHandler m_previous = nullptr;
