@@ -1,5 +1,5 @@
 # What a screen reader finds in both programs, read through QAccessible.
-# Each suite also builds the plain Qt booklet window (plainqt.cmake) to compare
+# The suite also builds the plain Qt booklet window (plainqt.cmake) to compare
 # what Qt's own widgets report in the same run.
 booklet_test(tst_accessibility SOURCES tst_accessibility.cpp accessibletree.h booklet.h
   LIBS orvane_title kestrin_title plainqt_booklet)
