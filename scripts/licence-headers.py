@@ -17,11 +17,11 @@ import re
 import subprocess
 import sys
 
-# REUSE-IgnoreStart
-HOLDER = 'SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers'
-LICENCE = 'SPDX-License-Identifier: MIT'
-TAG = re.compile(r'SPDX-License-Identifier:')
-# REUSE-IgnoreEnd
+# Spelt in two halves, so that the REUSE tool does not take them for this
+# file's own lines.
+HOLDER = 'SPDX-' + 'FileCopyrightText: 2026 The Orvane and Kestrin developers'
+LICENCE = 'SPDX-' + 'License-Identifier: MIT'
+TAG = 'SPDX-' + 'License-Identifier:'
 
 # Comment styles: (line start, line end, blank line after the header).
 SLASHES = ('// ', '', True)
@@ -109,7 +109,7 @@ def main():
         except UnicodeDecodeError:
             unknown.append(path + ' (not UTF-8)')
             continue
-        if TAG.search(text[:4096]):
+        if TAG in text[:4096]:  # as far as the tool reads
             continue
         style = style_of(path, text.split('\n', 1)[0])
         if style is None:
