@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # The booklet window built the plain Qt way, which the accessibility suites and
 # scripts/accessible-tree.sh compare the programs with. Not installed.
 add_library(plainqt_booklet STATIC plainqt/plainbooklet.cpp plainqt/plainbooklet.h)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // The plain Qt booklet window on its own, for reading with
 // scripts/accessible-tree.sh beside the programs.
 #include "plainbooklet.h"
