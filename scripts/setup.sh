@@ -15,6 +15,7 @@ packages=(
   file desktop-file-utils appstream lintian man-db
   libbenchmark-dev libxtst-dev
   clang libclang-rt-14-dev llvm
+  reuse hicolor-icon-theme # the licence check (reuse lint); the packages' icon theme, for their clean-root test
 )
 missing=()
 for p in "${packages[@]}"; do
