@@ -11,6 +11,9 @@ void notifyPageChange(TTabbedNotebook *notebook, TTabPage *hidden, TTabPage *sho
 {
     if (!QAccessible::isActive())
         return;
+    // The control is named after its current page.
+    QAccessibleEvent name(notebook, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
     for (TTabPage *page : {hidden, shown}) {
         if (!page)
             continue;

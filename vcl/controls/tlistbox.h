@@ -23,6 +23,9 @@ public:
     // The item whose cell carries the focus mark: the selected one, or the
     // first while none is.
     int caretIndex() const;
+    // Does what a left-button press on the item does: takes the focus,
+    // selects the item and raises the click notification.
+    void clickItem(int index);
 
     bool wantsArrows() const override { return true; }
     bool wantsChars() const override { return true; }

@@ -41,6 +41,10 @@ public:
     int tabsPerRow() const { return m_tabsPerRow; }
     const FontSpec &tabFont() const { return m_tabFont; }
 
+    // Does what a left-button press on the tab does: takes the focus, shows
+    // the page and raises the click notification.
+    void clickTab(int index);
+
     QRect pageArea() const;
     QRect tabRect(int index) const;
     int tabAt(const QPoint &point) const;
