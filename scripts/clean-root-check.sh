@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # clean-root-check.sh [--from-host] DEB...: installs the packages in a clean
 # Debian 12 root with apt, without recommendations, and starts each program
 # there as its menu entry does (the entry's Exec line), on an X server of its
