@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 """Reads a running program's accessible tree over AT-SPI, as a screen reader does.
 
     accessible-tree.py APP            the tree of every window of APP

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # accessible-tree.sh PROGRAM [--watch SECONDS | --rows]: starts PROGRAM
 # (orvane or kestrin, from the build, or plain: the booklet window built the
 # plain Qt way, tests/plainqt) on $DISPLAY as a screen reader's desktop has it

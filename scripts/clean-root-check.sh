@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # clean-root-check.sh [--from-host] DEB...: installs the packages in a clean
 # Debian 12 root with apt, without recommendations, and starts each program
 # there as its menu entry does (the entry's Exec line), on an X server of its
@@ -9,7 +12,8 @@
 #   sudo bash scripts/clean-root-check.sh build-packages/packages/*.deb
 #
 # By default the root is a new minimal Debian 12 (debootstrap, minbase) from
-# this machine's mirror: that needs the network and a few minutes. With
+# this machine's mirror (or MIRROR): that needs the network and a minute or
+# more. With
 # --from-host it is put together from what this machine has installed, the
 # base system and the packages' dependencies only (scripts/host-root.py), and
 # needs no network; the test suite runs it that way. KEEP=1 keeps the root.
@@ -52,9 +56,9 @@ in_root() {
 
 case $mode in
   debootstrap)
-    mirror=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+    mirror=${MIRROR:-$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)}
     [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" {print $2; exit}' /etc/apt/sources.list 2>/dev/null)
-    [ -n "$mirror" ] || mirror=http://deb.debian.org/debian
+    [ -n "$mirror" ] || { echo "clean-root-check: no Debian mirror in this machine's apt sources; set MIRROR" >&2; exit 2; }
     command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -q debootstrap >/dev/null
     echo "== a minimal Debian 12 root from $mirror"
     debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 \

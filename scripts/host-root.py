@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 """Puts together, in ROOT, the Debian root a new machine would have after
 installing DEBs without their recommendations, from what this machine has
 installed: the base system (the essential and required packages) and every

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 """Gives every file of the project that lacks one its licence header: the two
 lines REUSE reads, in the file's own comment style, at its top (after a "#!"
 line, a Python coding line or an XML declaration). Files that cannot carry a

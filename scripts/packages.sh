@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian packages orvane and kestrin: installs what building them
 # needs (none of the test tools), makes a release build of the two programs
 # alone in build-packages/ (or BUILD_DIR) and packs it with CPack. The packages

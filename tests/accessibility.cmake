@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # What a screen reader finds in both programs, read through QAccessible.
 # The suite also builds the plain Qt booklet window (plainqt.cmake) to compare
 # what Qt's own widgets report in the same run.

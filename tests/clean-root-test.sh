@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # clean-root-test.sh BUILD_DIR: packs BUILD_DIR's programs with CPack and has
 # scripts/clean-root-check.sh install them, without recommendations, in a root
 # of nothing but the base system and their dependencies, and start each

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # packages-repeatable-test.sh SOURCE_DIR: builds the packages twice with
 # scripts/packages.sh, each time from a copy of the source of its own (at
 # another path, its files dated differently), and checks that the two builds

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # packages-test.sh BUILD_DIR: builds the Debian packages from BUILD_DIR with
 # CPack into a directory of its own and checks them as a reader's system would
 # see them: their fields and dependencies, then, unpacked, the program, menu

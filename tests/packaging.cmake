@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # The desktop files the packages install: icons, and the packages themselves.
 booklet_test(tst_desktopicons SOURCES tst_desktopicons.cpp LIBS vcl)
 target_compile_definitions(tst_desktopicons PRIVATE BOOKLETS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

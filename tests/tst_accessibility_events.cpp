@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // What a screen reader is told as the reader moves about: run on an X server
 // with a session bus and accessibility on (a11y-session.sh), since Qt reports
 // focus changes only while a screen reader listens.
