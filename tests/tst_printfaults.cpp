@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // Printing faults from the booklet window's Print button. A scheduler of the
 // test's own stands in front of the real one and fails on cue at each moment
 // of a request (when Print is pressed, while the dialog is open, between the
