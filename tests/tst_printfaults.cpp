@@ -192,7 +192,7 @@ void TestPrintFaults::nextJobPrintsWhole(const Booklet &b)
         dialog->accept();
     });
     QVERIFY(r.ended);
-    QCOMPARE(r.errors, QStringList());
+    QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(QLatin1Char('\n'))));
     QVERIFY(Printer().lastJobId() != before);
     QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
     QCOMPARE(cupstest::linesOf(cupstest::readPdf(m_goodPdf), false).words, viewWords(b.memo(kView)));

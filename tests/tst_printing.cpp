@@ -132,7 +132,7 @@ void TestPrinting::titleAPrintsAnEmptyLineThenTheViewsLinesInCourierNew()
     b.clickTab(1);
     const Printed p = print(b);
     QVERIFY(p.dialogShown);
-    QVERIFY(p.errors.isEmpty());
+    QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(QLatin1Char('\n'))));
     QVERIFY(p.jobId > 0);
     QCOMPARE(p.pdf.fonts, QStringList{"LiberationMono"});
     QCOMPARE(cupstest::job(p.jobId).name, QString());
@@ -215,7 +215,7 @@ void TestPrinting::cancellingPrintsNothing()
     const int before = Printer().lastJobId();
     const Printed p = print(b, {}, false);
     QVERIFY(p.dialogShown);
-    QVERIFY(p.errors.isEmpty());
+    QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(QLatin1Char('\n'))));
     QCOMPARE(Printer().lastJobId(), before);
 }
 
@@ -356,7 +356,7 @@ void TestPrinting::titleBPrintsTheHeadingFirstInTheDefaultFont()
     QVERIFY(b.open());
     b.clickTab(page);
     const Printed p = print(b, [](QDialog *d) { cupstest::chooseOrientation(d, false); });
-    QVERIFY(p.errors.isEmpty());
+    QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(QLatin1Char('\n'))));
     const QStringList heading = kestrin::printHeadings()[page].split(QLatin1Char(' '));
     QCOMPARE(p.lines.first(), heading);
     // The printer's own font, never set by this title: "System" 10 points.

@@ -17,6 +17,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kWaitStepSeconds = std::chrono::duration<double>(kWaitStep).count();
+// How long one attempt to connect may take before the program looks again
+// whether it still waits.
+constexpr std::chrono::milliseconds kConnectStep{100};
 
 } // namespace
 
@@ -86,10 +89,10 @@ Connection::Connection(const Server &server, Stop &stop) : m_server(server), m_s
     while (!m_stop.requested()) {
         const auto attempt = Clock::now();
         m_http = library().httpConnect2(server.host.constData(), server.port, nullptr, AF_UNSPEC,
-                                        server.encryption, 1, int(kWaitStep.count()), nullptr);
+                                        server.encryption, 1, int(kConnectStep.count()), nullptr);
         if (m_http)
             break;
-        if (Clock::now() - attempt < kWaitStep / 2)
+        if (Clock::now() - attempt < kConnectStep / 2)
             return;
         if (Clock::now() - start >= kAnswerTime) {
             m_silent = true;

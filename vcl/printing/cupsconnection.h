@@ -17,9 +17,10 @@ namespace vcl::cups {
 // How long CUPS may say nothing, or take to accept a connection, before a
 // request of the program gives up with "Printing system is not answering".
 constexpr std::chrono::seconds kAnswerTime{10};
-// How often a wait on CUPS looks at the clock and at whether the program is
-// ending: a request given up on ends within this.
-constexpr std::chrono::milliseconds kWaitStep{100};
+// How often a wait on CUPS looks at the clock. It is also the socket's own
+// send and receive time limit, within which libcups' reads and writes must
+// make progress: shorter steps made healthy requests fail on a loaded machine.
+constexpr std::chrono::milliseconds kWaitStep{500};
 
 // The scheduler the calling thread's libcups talks to (CUPS_SERVER,
 // client.conf or cupsSetServer), taken along by requests made on another

@@ -7,7 +7,7 @@
 
 namespace vcl::cups {
 
-RequestThread::RequestThread() : m_receiver(std::make_unique<QObject>()) {}
+RequestThread::RequestThread() = default;
 
 RequestThread::~RequestThread()
 {
@@ -44,8 +44,7 @@ void RequestThread::run()
         if (m_ending)
             return;
         m_done.push_back(task.id);
-        QMetaObject::invokeMethod(
-            m_receiver.get(), [this] { handBack(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "handBack", Qt::QueuedConnection);
     }
 }
 
@@ -81,7 +80,7 @@ void RequestThread::stop()
     m_wake.notify_one();
     if (m_thread.joinable())
         m_thread.join();
-    // Calls already queued for the receiver find nothing to hand back.
+    // Calls already queued find nothing to hand back.
     m_answers.clear();
 }
 

@@ -41,10 +41,11 @@ template <typename Result> struct Outcome {
 // stopped and joined by stop() or the destructor: a request under way then
 // gives up within the wait step (vcl/cupsconnection.h), the others are
 // dropped, and no answer is handed back any more.
-class RequestThread {
+class RequestThread final : public QObject {
+    Q_OBJECT
 public:
     RequestThread();
-    ~RequestThread();
+    ~RequestThread() override;
     RequestThread(const RequestThread &) = delete;
     RequestThread &operator=(const RequestThread &) = delete;
 
@@ -84,10 +85,10 @@ private:
 
     void enqueue(Work work, std::function<void()> answered);
     void run();
-    void handBack();
+    // The thread's answers are queued calls of this, by its name: nothing the
+    // thread allocates is handed over but what m_mutex guards.
+    Q_INVOKABLE void handBack();
 
-    // Lives on the windows' thread; the thread's answers are queued calls to it.
-    std::unique_ptr<QObject> m_receiver;
     // Touched on the windows' thread only.
     std::map<quint64, std::function<void()>> m_answers;
     quint64 m_nextId = 1;
