@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QWidget>
 
@@ -64,6 +65,11 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
+        // Restored from its icon: the window system shows it where it was.
+        if (event->spontaneous()) {
+            QMessageBox::showEvent(event);
+            return;
+        }
         if (const QScreen *screen = this->screen()) {
             // Qt's box is at least half the screen wide, up to 500 px; the
             // icon and the margins take some of that.
@@ -91,6 +97,7 @@ protected:
         // changed after that comes back from the window manager late.
         QMessageBox::showEvent(event);
         fit(width());
+        placeOnShow(this, Placement::Centred);
     }
 
 private:
@@ -119,7 +126,6 @@ void runBox(QMessageBox &box)
         grabber->releaseMouse();
     QWidget *previous = QApplication::activeWindow();
     box.setWindowModality(Qt::ApplicationModal);
-    keepPlaced(&box, Placement::Centred);
     box.exec();
     if (previous && previous->isVisible())
         previous->activateWindow();
