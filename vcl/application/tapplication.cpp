@@ -5,6 +5,7 @@
 #include "vcl/core/exceptions.h"
 #include "vcl/dialogs/messagebox.h"
 #include "vcl/forms/tform.h"
+#include "vcl/platform/minimisedmodal.h"
 #include "vcl/platform/nodisplay.h"
 #include "vcl/platform/platformchoice.h"
 
@@ -30,6 +31,8 @@ TApplication::TApplication(int &, char **argv) : QApplication(g_argc, startArgum
     setQuitOnLastWindowClosed(false);
     installClassicLook();
     installAccessibility();
+    m_modalReturn = std::make_unique<MinimisedModalReturn>();
+    installNativeEventFilter(m_modalReturn.get());
 }
 
 TApplication::~TApplication()
