@@ -8,6 +8,7 @@
 #include "vcl/platform/minimisedmodal.h"
 #include "vcl/platform/nodisplay.h"
 #include "vcl/platform/platformchoice.h"
+#include "vcl/platform/scalefactor.h"
 
 namespace vcl {
 
@@ -18,6 +19,8 @@ int g_argc = 1;
 
 char **startArguments(char *programPath)
 {
+    // Qt reads the scale as it starts.
+    refuseUnusableScales(programName(programPath));
     beginWindowSystemStart(programPath);
     return qtArguments(g_argc, programPath);
 }
