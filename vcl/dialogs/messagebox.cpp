@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -70,6 +71,7 @@ protected:
             QMessageBox::showEvent(event);
             return;
         }
+        showOwnIcon();
         if (const QScreen *screen = this->screen()) {
             // Qt's box is at least half the screen wide, up to 500 px; the
             // icon and the margins take some of that.
@@ -101,6 +103,18 @@ protected:
     }
 
 private:
+    // The program's own sign, not the one a desktop's icon theme has for
+    // the kind of message; the box keeps its kind.
+    void showOwnIcon()
+    {
+        const QString name = icon() == QMessageBox::Critical      ? QStringLiteral("stop")
+                             : icon() == QMessageBox::Information ? QStringLiteral("information")
+                                                                  : QString();
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        if (label && !name.isEmpty())
+            label->setPixmap(QPixmap(QStringLiteral(":/vcl/icons/%1.ico").arg(name)));
+    }
+
     void fit(int textWidth)
     {
         const QMargins frame = frameMargins(this);
