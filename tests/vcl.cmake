@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 booklet_test(tst_locatetext SOURCES tst_locatetext.cpp LIBS viewer_core)
 booklet_test(tst_tmemo SOURCES tst_tmemo.cpp LIBS vcl)
 qt_add_resources(tst_tmemo tst_tmemo_forms PREFIX /tests FILES forms/two-lines.txt)
