@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # scalefactor-test.sh PROGRAM CAPTION: on the X server of x11-session.sh,
 # starts PROGRAM with scales a session may set, good and bad. A bad one (0, a
 # negative one, not a number, too small, too large for the screen) is refused

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Where windows stand and at what scale the programs start.
 booklet_test(tst_placementrule SOURCES tst_placementrule.cpp LIBS vcl_platform)
 booklet_test(tst_scalefactor SOURCES tst_scalefactor.cpp LIBS vcl_platform)
