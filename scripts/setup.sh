@@ -19,6 +19,7 @@ packages=(
   libbenchmark-dev libxtst-dev
   clang libclang-rt-14-dev llvm
   reuse hicolor-icon-theme # the licence check (reuse lint); the packages' icon theme, for their clean-root test
+  qt6-gtk-platformtheme adwaita-qt6 # the look suite under a GTK desktop's platform theme and under a dark style
 )
 missing=()
 for p in "${packages[@]}"; do
