@@ -20,16 +20,7 @@ packages=(
   clang libclang-rt-14-dev llvm
   reuse hicolor-icon-theme # the licence check (reuse lint); the packages' icon theme, for their clean-root test
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=; [ "$(id -u)" -eq 0 ] || sudo=sudo
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -q
-  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+bash "$top/scripts/apt-install.sh" "${packages[@]}"
 
 # The benchmarks are built with the rest (running them is bench/run.sh's).
 if [ ! -f "$build/build.ninja" ] || ! grep -q '^BOOKLETS_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then

@@ -82,6 +82,19 @@ inline QString uniqueQueueName(const QString &what)
     return QStringLiteral("Booklets-%1-%2").arg(what).arg(QCoreApplication::applicationPid());
 }
 
+// The names of the queues a suite has added; each is removed again when the
+// list goes, at the end of the suite.
+struct AddedQueues : QStringList {
+    AddedQueues() = default;
+    AddedQueues(const AddedQueues &) = delete;
+    AddedQueues &operator=(const AddedQueues &) = delete;
+    ~AddedQueues()
+    {
+        for (const QString &queue : std::as_const(*this))
+            removeQueue(queue);
+    }
+};
+
 // What CUPS records of a job.
 struct Job {
     bool found = false;
