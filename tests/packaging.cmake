@@ -13,5 +13,5 @@ foreach(p "orvane|Orvane Disk|Orvane Listings" "kestrin|KD|Kestrin")
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11-session.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/windowclass-test.sh
             $<TARGET_FILE:${program}> ${CMAKE_SOURCE_DIR}/packaging/${program}/com.example.${program}.desktop
             ${caption} ${booklet})
-  set_tests_properties(windowclass_${program} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS "x11;packaging")
+  set_tests_properties(windowclass_${program} PROPERTIES TIMEOUT 120 LABELS "x11;packaging")
 endforeach()
