@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // The reference programs the start-up and memory figures are read against:
 // a bare Qt Widgets window (a label and a button) whose button opens a
 // second window; with page text files as arguments the second window holds

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Builds the benchmarks and runs them all, each measure beside its reference
 # in alternation, and prints one table: measure, ours, reference, ratio, goal.
 # Start-up and memory run on an X server of their own (Xvfb with openbox);

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Installs what the programs and their tests need on Debian 12, then configures
 # and builds. Safe to run again: installed packages and a configured build are
 # left as they are, and the build is incremental.
@@ -36,6 +39,9 @@ packages=(
   clang libclang-rt-14-dev llvm
   # scripts/screenshots.sh captures the windows with ImageMagick's import.
   imagemagick
+  # The licence check (reuse lint); the icon theme the packages depend on,
+  # for their clean-root test.
+  reuse hicolor-icon-theme
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "titles/kestrin/kestrin.h"
@@ -7,7 +10,6 @@
 #include "vcl/controls/tmemo.h"
 #include "vcl/controls/ttabbednotebook.h"
 #include "vcl/dialogs/tfinddialog.h"
-#include "viewer/search.h"
 #include "viewer/titleforms.h"
 #include "viewer/unit1.h"
 #include "viewer/unit2.h"
@@ -30,7 +32,6 @@ struct Booklet {
     explicit Booklet(const viewer::Title &title)
     {
         vcl::Application->destroyForms();
-        viewer::LastSearchText.clear();
         viewer::createTitleForms(*vcl::Application, title);
     }
     ~Booklet()

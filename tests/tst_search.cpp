@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "booklet.h"
 #include "modal.h"
 #include "testmain.h"
@@ -160,7 +163,7 @@ void TestSearch::walksEveryMatchThenNotFoundThenStartsOver()
     QCOMPARE(view->verticalScrollBar()->value(), 0);
     find(b, pattern);
     QCOMPARE(view->selStart(), all.first());
-    QCOMPARE(viewer::LastSearchText, pattern);
+    QCOMPARE(b.dlg()->search().lastText(), pattern);
 }
 
 void TestSearch::findNextMovesPastLineBreaksInThePattern_data()
@@ -338,7 +341,7 @@ void TestSearch::aDialogLeftOpenOnTheMenuSearchesTheHiddenView()
     QTest::mouseClick(fd->findNextButton(), Qt::LeftButton);
     QCOMPARE(error, QStringLiteral("Orvane|Cannot focus a disabled or invisible window."));
     QCOMPARE(b.memo(4)->selLength(), 0);
-    QCOMPARE(viewer::LastSearchText, QStringLiteral("customs"));
+    QCOMPARE(b.dlg()->search().lastText(), QStringLiteral("customs"));
     // The dialog would close from a queued call, which runs at the next
     // event processing: 50 ms of events is ample for it to have gone.
     QTest::qWait(50);

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # x11-session.sh COMMAND [ARGS...]: runs COMMAND on an X server of its own
 # with a window manager and a session bus, as a reader's desktop has them:
 # Xvfb on a free display, openbox on it, and a D-Bus session bus in a runtime

@@ -1,6 +1,7 @@
-#include "titles/kestrin/kestrin.h"
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
 
-#include "viewer/pageprint.h"
+#include "titles/kestrin/kestrin.h"
 
 namespace kestrin {
 
@@ -23,9 +24,8 @@ viewer::Title title()
         viewer::Title::fromResources(QStringLiteral("Kestrin Disk"), QStringLiteral(":/kestrin"));
     t.windowClass = QStringLiteral("Kestrin");
     t.desktopId = QStringLiteral("com.example.kestrin");
-    t.printPage = [](vcl::TMemo &view, int page) {
-        viewer::printPageWithHeading(view, printHeadings().value(page));
-    };
+    t.pagePrint = viewer::Title::PagePrint::Headed;
+    t.printHeadings = printHeadings();
     return t;
 }
 

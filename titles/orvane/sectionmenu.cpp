@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "titles/orvane/sectionmenu.h"
 
 #include "vcl/controls/tbitbtn.h"
@@ -5,7 +8,6 @@
 #include "vcl/controls/tmemo.h"
 #include "vcl/controls/tpanel.h"
 #include "vcl/controls/ttabbednotebook.h"
-#include "viewer/search.h"
 #include "viewer/unit3.h"
 
 namespace orvane {
@@ -65,7 +67,7 @@ void SectionMenu::ListBox1Click(QObject *)
         return;
     // From the top, so the heading line is found and not a later mention.
     Memo4->setSelStart(0);
-    viewer::locateTextInView(*Memo4, sectionHeadings()[item]);
+    m_dlg.search().locate(*Memo4, sectionHeadings()[item]);
 }
 
 void SectionMenu::Button1Click(QObject *)
