@@ -42,11 +42,13 @@ inline bool available()
     return !queue().isEmpty() && !queuePdf().isEmpty() && !env("BOOKLETS_CUPS_ENV").isEmpty();
 }
 
+// Without the printing environment the printing cases fail, saying what they
+// need: a run that prints nothing must not pass as one that printed.
 #define CUPSTEST_REQUIRE()                                                                                   \
     do {                                                                                                     \
         if (!cupstest::available())                                                                          \
-            QSKIP("needs CUPS and its test queue: run eval \"$(scripts/cups-test-env.sh start)\" first "     \
-                  "(scripts/test.sh does)");                                                                 \
+            QFAIL("needs the test CUPS scheduler and its queue: run eval "                                   \
+                  "\"$(scripts/cups-test-env.sh start)\" first (scripts/test.sh does)");                     \
     } while (false)
 
 inline QString run(const QString &program, const QStringList &args, bool *ok = nullptr)

@@ -314,7 +314,7 @@ void TestTPrinter::drawsRunsTopLeftAtDots()
 void TestTPrinter::drawsTextOpaqueOnWhite()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        QSKIP("needs pdftoppm (poppler-utils)");
+        QFAIL("needs pdftoppm (scripts/setup.sh installs poppler-utils)");
     const int dpi = 300;
     PdfPrinter pdf(dpi);
     vcl::TPrinterCanvas canvas;

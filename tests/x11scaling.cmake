@@ -16,7 +16,7 @@ function(x11scaling_variant name scale env)
     $<TARGET_FILE:tst_x11scaling>)
   set_tests_properties(tst_x11scaling_${name} PROPERTIES
     ENVIRONMENT "${x11scaling_env};${env};BOOKLETS_EXPECTED_SCALE=${scale};BOOKLETS_SCREENSHOTS=${x11scaling_shots}/${name}"
-    SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS x11)
+    TIMEOUT 300 LABELS x11)
 endfunction()
 foreach(factor 1.25 1.5 1.75 2)
   string(REPLACE "." "_" suffix ${factor})
