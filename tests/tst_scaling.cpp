@@ -8,7 +8,7 @@
 #include "vcl/controls/tlabel.h"
 #include "vcl/controls/tlistbox.h"
 #include "vcl/controls/tpanel.h"
-#include "vcl/core/fonts.h"
+#include "vcl/core/formfont.h"
 #include "windows.h"
 
 #include <QCheckBox>

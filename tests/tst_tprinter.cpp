@@ -7,7 +7,7 @@
 
 #include "cupstest.h"
 #include "vcl/core/exceptions.h"
-#include "vcl/core/fonts.h"
+#include "vcl/core/faces.h"
 #include "vcl/printing/cupsjob.h"
 #include "vcl/printing/tprinter.h"
 #include "vcl/printing/tprintercanvas.h"

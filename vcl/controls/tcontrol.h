@@ -4,7 +4,7 @@
 #pragma once
 
 #include "vcl/controls/propertyreader.h"
-#include "vcl/core/fonts.h"
+#include "vcl/core/formfont.h"
 
 #include <QObject>
 #include <QWidget>
@@ -31,9 +31,9 @@ public:
     void setTabStop(bool stop) { m_tabStop = stop; }
 
     // A font of the control's own; a control without one takes its parent's.
-    void setOwnFont(const FontSpec &font);
+    void setOwnFont(const FormFont &font);
     bool hasOwnFont() const { return m_hasOwnFont; }
-    FontSpec ownFont() const { return m_font; }
+    FormFont ownFont() const { return m_font; }
 
     // Whether the control can hold the focus at all (pages and labels cannot).
     virtual bool canTakeFocus() const { return true; }
@@ -58,7 +58,7 @@ private:
     int m_tabOrder = -1;
     bool m_tabStop = false;
     bool m_hasOwnFont = false;
-    FontSpec m_font;
+    FormFont m_font;
 };
 
 } // namespace vcl
