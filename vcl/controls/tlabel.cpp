@@ -10,7 +10,7 @@
 
 namespace vcl {
 
-TLabel::TLabel(QWidget *parent) : QWidget(parent), TControl(this)
+TLabel::TLabel(QWidget *parent) : QWidget(parent), TControl(this, NeverFocused)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents, false);

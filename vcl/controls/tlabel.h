@@ -25,7 +25,6 @@ public:
     // The label beside a control that names it, or null.
     static TLabel *labelFor(const QWidget *control);
 
-    bool canTakeFocus() const override { return false; }
     void readProperties(const PropertyReader &props) override;
 
 protected:

@@ -9,7 +9,7 @@
 
 namespace vcl {
 
-TTabPage::TTabPage(QWidget *parent) : QWidget(parent), TControl(this)
+TTabPage::TTabPage(QWidget *parent) : QWidget(parent), TControl(this, NeverFocused)
 {
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);

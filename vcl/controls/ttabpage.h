@@ -15,7 +15,6 @@ public:
 
     QString caption() const { return m_caption; }
 
-    bool canTakeFocus() const override { return false; }
     void readProperties(const PropertyReader &props) override;
 
 protected:

@@ -57,7 +57,7 @@ void collectTabOrder(const QWidget *parent, QList<QWidget *> &out)
 
 } // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), TControl(this)
+TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), TControl(this, NeverFocused)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);

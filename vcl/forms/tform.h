@@ -72,7 +72,6 @@ public:
     void selectNext(QWidget *from, bool forward, bool checkTabStop);
     QList<QWidget *> tabOrderList() const;
 
-    bool canTakeFocus() const override { return false; }
     void readProperties(const PropertyReader &props) override;
 
     // Called by the application right after creation: a form its description
