@@ -12,5 +12,5 @@ foreach(p "orvane|Orvane Disk" "kestrin|KD")
   add_test(NAME scalefactor_${program}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11-session.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/scalefactor-test.sh
             $<TARGET_FILE:${program}> ${caption})
-  set_tests_properties(scalefactor_${program} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS x11)
+  set_tests_properties(scalefactor_${program} PROPERTIES TIMEOUT 120 LABELS x11)
 endforeach()

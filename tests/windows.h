@@ -99,8 +99,9 @@ inline void withWindow(const Booklet &b, Window which, const std::function<void(
         return;
     }
     case Window::Print: {
+        // The print dialog shows only where there is a printer.
         if (QPrinterInfo::availablePrinterNames().isEmpty())
-            QSKIP("the print dialog shows only where the system has a printer");
+            QFAIL("needs a printer: the test CUPS scheduler's queue (scripts/test.sh starts it)");
         QVERIFY(b.open());
         bool ran = false;
         vcl::TPrintDialog::setShownHook([&](QPrintDialog *dialog) {

@@ -19,5 +19,5 @@ foreach(variant "screen-200x200|X11_SESSION_SCREEN=200x200x24|"
   add_test(NAME tst_x11windows_${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11-session.sh
     $<TARGET_FILE:tst_x11windows> everyWindowStandsWhereItBelongs ${more})
   set_tests_properties(tst_x11windows_${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_ACCESSIBILITY=0;${env}" SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS x11)
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_ACCESSIBILITY=0;${env}" TIMEOUT 300 LABELS x11)
 endforeach()

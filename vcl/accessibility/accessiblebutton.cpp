@@ -92,6 +92,21 @@ void reportDefault(TButton *button)
     QAccessible::updateAccessibility(&event);
 }
 
+// Whether a screen reader listens, as Qt's bridge says when it turns on or
+// off; asking QAccessible::isActive() at every focus change would start the
+// bridge in a program no screen reader reads.
+class ReaderWatch : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override { listening = active; }
+    bool listening = false;
+};
+
+ReaderWatch &readerWatch()
+{
+    static ReaderWatch watch;
+    return watch;
+}
+
 } // namespace
 
 void watchDefaultButtons()
@@ -100,8 +115,9 @@ void watchDefaultButtons()
     if (installed)
         return;
     installed = true;
+    QAccessible::installActivationObserver(&readerWatch());
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *old, QWidget *now) {
-        if (!QAccessible::isActive())
+        if (!readerWatch().listening)
             return;
         for (QWidget *w : {old, now}) {
             if (!w)

@@ -13,6 +13,7 @@
 #include "vcl/accessibility/accessiblepanel.h"
 #include "vcl/accessibility/accessiblescrollbar.h"
 #include "vcl/accessibility/accessibleselection.h"
+#include "vcl/controls/caption.h"
 #include "vcl/controls/tbutton.h"
 #include "vcl/controls/timage.h"
 #include "vcl/controls/tlabel.h"
@@ -100,17 +101,7 @@ void installAccessibility()
 
 QString spokenCaption(const QString &caption)
 {
-    QString out;
-    out.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&')) {
-            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&'))
-                out += caption[++i];
-            continue;
-        }
-        out += caption[i];
-    }
-    return out.trimmed();
+    return parseCaption(caption).shown.trimmed();
 }
 
 } // namespace vcl

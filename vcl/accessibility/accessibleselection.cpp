@@ -189,9 +189,10 @@ void exportSelections()
     if (installed)
         return;
     installed = true;
+    // Not asked whether accessibility is on: asking starts Qt's bridge, which
+    // otherwise starts only with a screen reader. The bridge turns it on from
+    // the event loop, after this, and the watch hears it.
     QAccessible::installActivationObserver(&watch);
-    if (QAccessible::isActive())
-        watch.accessibilityActiveChanged(true);
 }
 
 } // namespace vcl

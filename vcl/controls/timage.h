@@ -20,7 +20,6 @@ public:
     const QImage &picture() const { return m_picture; }
     void setPicture(const QString &resourcePath);
 
-    bool canTakeFocus() const override { return false; }
     void readProperties(const PropertyReader &props) override;
 
 protected:

@@ -32,6 +32,4 @@ private:
     int m_bevelWidth = 1;
 };
 
-Bevel bevelFromName(const QString &name, Bevel fallback);
-
 } // namespace vcl

@@ -23,24 +23,6 @@ constexpr int kPageTop = 26;
 constexpr int kPageMargin = 5;
 } // namespace
 
-TTabPage::TTabPage(QWidget *parent) : QWidget(parent), TControl(this)
-{
-    setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(true);
-}
-
-void TTabPage::readProperties(const PropertyReader &props)
-{
-    TControl::readProperties(props);
-    m_caption = props.string("Caption");
-}
-
-void TTabPage::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    drawChildFrames(this, p);
-}
-
 TTabbedNotebook::TTabbedNotebook(QWidget *parent) : QWidget(parent), TControl(this)
 {
     setTabStop(true);
@@ -63,8 +45,8 @@ void TTabbedNotebook::readProperties(const PropertyReader &props)
 {
     TControl::readProperties(props);
     m_tabsPerRow = qMax(1, props.integer("TabsPerRow", 3));
-    m_tabFont = FontSpec::parse(props.string("TabFont", QStringLiteral("MS Sans Serif, 11, bold")));
-    const FontSpec pageFont = FontSpec::parse(props.string("PageFont", QStringLiteral("MS Sans Serif, 11")));
+    m_tabFont = FormFont::parse(props.string("TabFont", QStringLiteral("MS Sans Serif, 11, bold")));
+    const FormFont pageFont = FormFont::parse(props.string("PageFont", QStringLiteral("MS Sans Serif, 11")));
     const QList<TTabPage *> list = pages();
     for (int i = 0; i < list.size(); ++i) {
         TTabPage *page = list[i];

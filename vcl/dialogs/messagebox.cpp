@@ -3,7 +3,7 @@
 
 #include "vcl/dialogs/messagebox.h"
 
-#include "vcl/core/fonts.h"
+#include "vcl/core/formfont.h"
 #include "vcl/platform/windowhints.h"
 #include "vcl/platform/windowplacement.h"
 
@@ -169,7 +169,7 @@ void showInformation(const QString &text)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setTextFormat(Qt::PlainText);
-    FontSpec font;
+    FormFont font;
     font.face = QStringLiteral("MS Sans Serif");
     font.height = 13;
     font.bold = true;

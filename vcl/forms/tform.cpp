@@ -57,7 +57,7 @@ void collectTabOrder(const QWidget *parent, QList<QWidget *> &out)
 
 } // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), TControl(this)
+TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), TControl(this, NeverFocused)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
@@ -75,11 +75,8 @@ void TForm::loadDescription(const QString &resourcePath)
 {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("Cannot open form description %s", qPrintable(resourcePath));
-    FormLoader loader(this);
-    if (loader.load(&file) != this)
-        qFatal("Cannot load form description %s: %s", qPrintable(resourcePath),
-               qPrintable(loader.errorString()));
+        throw EFormDescription(QStringLiteral("Cannot open form description %1").arg(resourcePath));
+    FormLoader(this, resourcePath).load(&file);
 
     readProperties(PropertyReader(this));
     const QList<QWidget *> all = findChildren<QWidget *>();

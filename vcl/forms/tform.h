@@ -28,7 +28,10 @@ public:
     ~TForm() override;
 
     // Creates the form's controls from a form description (a Qt Designer file
-    // of our T… classes) and applies its settings.
+    // of our T… classes) and applies its settings. Throws EFormDescription,
+    // naming the description, the line and column and what was expected
+    // there, for a description that cannot be opened or holds anything the
+    // reader does not know (formloader.h).
     void loadDescription(const QString &resourcePath);
 
     // A named control of the form. Throws EFormDescription, naming the form
@@ -69,7 +72,6 @@ public:
     void selectNext(QWidget *from, bool forward, bool checkTabStop);
     QList<QWidget *> tabOrderList() const;
 
-    bool canTakeFocus() const override { return false; }
     void readProperties(const PropertyReader &props) override;
 
     // Called by the application right after creation: a form its description
