@@ -197,7 +197,7 @@ void moveByAnotherProgram(const QWidget *window, QPoint clientAt)
 // The reader drags the window by its caption bar, `by` pixels: the button
 // is let go only once the window manager has the window moving with it, so
 // that a slow window manager never misses the drag.
-void dragByCaption(const QWidget *window, QPoint by)
+bool dragByCaption(const QWidget *window, QPoint by)
 {
     const QRect frame = measuredFrame(window);
     const QList<quint32> e = windowProperty(window, "_NET_FRAME_EXTENTS");
@@ -212,8 +212,9 @@ void dragByCaption(const QWidget *window, QPoint by)
         QTest::qWait(50);
         x11Tool(QStringLiteral("xdotool"), to(grab + by * step / 4));
     }
-    QTest::qWaitFor([&] { return clientTopLeft(window) == start + by; });
+    const bool moving = QTest::qWaitFor([&] { return clientTopLeft(window) == start + by; });
     x11Tool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+    return moving;
 }
 
 // The Motif decoration bits the window manager reads.
@@ -383,7 +384,11 @@ void TestX11Windows::printDialogStandsAThirdDownAtItsFinalSize()
         }
         QTRY_VERIFY(dialog->height() > smallSize.height());
         // The window manager takes the new size and then the new place.
-        QTRY_VERIFY((grown = measure(dialog, Rule::ThirdAbove)).frame.topLeft() == grown.expected);
+        const auto placedAtItsSize = [&] {
+            grown = measure(dialog, Rule::ThirdAbove);
+            return grown.frame.topLeft() == grown.expected;
+        };
+        QTRY_VERIFY(placedAtItsSize());
         grownSize = dialog->size();
         dialog->reject();
     });
@@ -451,7 +456,7 @@ void TestX11Windows::aWindowMovedRightAfterItMapsStaysThere()
         const QPoint client = clientTopLeft(w);
         moved = client + by;
         if (dragged)
-            dragByCaption(w, by);
+            QVERIFY(dragByCaption(w, by));
         else
             moveByAnotherProgram(w, moved);
         QTRY_COMPARE(clientTopLeft(w), moved);
