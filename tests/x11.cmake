@@ -11,11 +11,12 @@ booklet_x11_test(tst_x11windows SOURCES tst_x11windows.cpp booklet.h modal.h win
 # larger than the screen back at its corner as it maps it again).
 foreach(variant "screen-200x200|X11_SESSION_SCREEN=200x200x24|"
                 "screen-3840x2160|X11_SESSION_SCREEN=3840x2160x24|aboutReopensWhereItWasMoved"
-                "scale-1_5|QT_SCALE_FACTOR=1.5|aboutReopensWhereItWasMoved")
+                "scale-1_5|QT_SCALE_FACTOR=1.5|aboutReopensWhereItWasMoved,aWindowMovedRightAfterItMapsStaysThere")
   string(REPLACE "|" ";" variant "${variant}")
   list(GET variant 0 name)
   list(GET variant 1 env)
   list(GET variant 2 more)
+  string(REPLACE "," ";" more "${more}")
   add_test(NAME tst_x11windows_${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11-session.sh
     $<TARGET_FILE:tst_x11windows> everyWindowStandsWhereItBelongs ${more})
   set_tests_properties(tst_x11windows_${name} PROPERTIES

@@ -62,18 +62,14 @@ QRect deviceScreen(const QScreen *screen, qreal scale)
     return scaled;
 }
 
-// The extents the window's frame has (mapped) or will have (not yet).
-QMargins deviceExtents(QWidget *window)
+// The extents the window manager will give the frame of a window not yet
+// mapped: asked for, or, from a window manager that takes no such request,
+// those of a window already framed (the program's windows share one frame
+// style).
+QMargins comingExtents(QWidget *window)
 {
-    const WId id = window->winId();
-    if (window->windowHandle()->isExposed()) {
-        if (const auto own = x11::frameExtents(id))
-            return plausible(*own);
-    }
-    if (const auto coming = askFrameExtents(id))
+    if (const auto coming = askFrameExtents(window->winId()))
         return plausible(*coming);
-    // A window manager that takes no such requests: the program's windows
-    // share one frame style, so those of a window already framed.
     for (QWidget *other : QApplication::topLevelWidgets()) {
         if (other == window || !other->isVisible() || !other->internalWinId())
             continue;
@@ -83,9 +79,15 @@ QMargins deviceExtents(QWidget *window)
     return {};
 }
 
-// Placed in device pixels, by the frame the window manager gives; returns
-// where the client area went, in device pixels.
-QPoint placeOnX11(QWidget *window, Placement placement)
+// Where a window was put: its client area's top-left corner (in device
+// pixels on X), and the frame's extents it was placed by.
+struct Place {
+    QPoint at;
+    QMargins extents;
+};
+
+// Placed in device pixels, by a frame of `extents`.
+Place placeOnX11(QWidget *window, Placement placement, const QMargins &extents)
 {
     const WId id = window->winId();
     const QScreen *screen = screenFor(window, placement);
@@ -94,7 +96,6 @@ QPoint placeOnX11(QWidget *window, Placement placement)
     QRect free = x11::workArea().intersected(whole);
     if (free.isEmpty())
         free = whole;
-    const QMargins extents = deviceExtents(window);
     const QSize client = x11::clientRect(id).size();
     QRect owner;
     if (const QWidget *o = placement == Placement::OverOwner ? ownerOf(window) : nullptr) {
@@ -109,16 +110,16 @@ QPoint placeOnX11(QWidget *window, Placement placement)
     const QPointF offset = QPointF(clientAt - whole.topLeft()) / scale;
     window->setGeometry(QRect(screen->geometry().topLeft() + offset.toPoint(), window->size()));
     x11::moveClient(id, clientAt);
-    return clientAt;
+    return {clientAt, extents};
 }
 
 // Where the window system has no frames to ask for (offscreen) or no places
-// to give (Wayland): by Qt's own geometry. Returns the client area's place.
-QPoint placeByQt(QWidget *window, Placement placement)
+// to give (Wayland): by Qt's own geometry.
+Place placeByQt(QWidget *window, Placement placement)
 {
     const QScreen *screen = screenFor(window, placement);
     if (!screen)
-        return window->pos();
+        return {window->pos(), {}};
     const QMargins m =
         window->windowHandle() ? plausible(window->windowHandle()->frameMargins()) : QMargins();
     QRect owner;
@@ -128,12 +129,7 @@ QPoint placeByQt(QWidget *window, Placement placement)
                                     screen->availableGeometry(), owner) +
                       QPoint(m.left(), m.top());
     window->setGeometry(QRect(at, window->size()));
-    return at;
-}
-
-QPoint place(QWidget *window, Placement placement)
-{
-    return x11::available() ? placeOnX11(window, placement) : placeByQt(window, placement);
+    return {at, m};
 }
 
 QPoint clientPlace(QWidget *window)
@@ -143,11 +139,13 @@ QPoint clientPlace(QWidget *window)
 
 // While the window is shown: places it again when the program changes its
 // size, as long as it stands where it was put; a window moved elsewhere, by
-// anyone, stays where it is.
+// anyone, stays where it is. The window system's own reports of a size (at a
+// fractional scale they come back a pixel off) are not the program's
+// changes, and the frame is the one the window manager has given it.
 class Follower final : public QObject {
 public:
-    Follower(QWidget *window, Placement placement, QPoint at)
-        : QObject(window), m_window(window), m_placement(placement), m_at(at)
+    Follower(QWidget *window, Placement placement, const Place &place)
+        : QObject(window), m_window(window), m_placement(placement), m_place(place), m_size(window->size())
     {
         setObjectName(kFollowerName);
         window->installEventFilter(this);
@@ -160,9 +158,16 @@ public:
         if (event->type() == QEvent::Hide && !event->spontaneous()) {
             m_window->removeEventFilter(this);
             deleteLater();
-        } else if (event->type() == QEvent::Resize && m_window->isVisible() &&
-                   clientPlace(m_window) == m_at) {
-            m_at = place(m_window, m_placement);
+        } else if (event->type() == QEvent::Resize && !event->spontaneous() && m_window->isVisible() &&
+                   m_window->size() != m_size && clientPlace(m_window) == m_place.at) {
+            m_size = m_window->size();
+            if (x11::available()) {
+                const QMargins framed =
+                    plausible(x11::frameExtents(m_window->winId()).value_or(m_place.extents));
+                m_place = placeOnX11(m_window, m_placement, framed);
+            } else {
+                m_place = placeByQt(m_window, m_placement);
+            }
         }
         return false;
     }
@@ -170,7 +175,8 @@ public:
 private:
     QPointer<QWidget> m_window;
     Placement m_placement;
-    QPoint m_at;
+    Place m_place;
+    QSize m_size;
 };
 
 class EachShow final : public QObject {
@@ -200,8 +206,9 @@ void placeOnShow(QWidget *window, Placement placement)
     if (!window || !window->isWindow())
         return;
     delete window->findChild<Follower *>(kFollowerName, Qt::FindDirectChildrenOnly);
-    const QPoint at = place(window, placement);
-    new Follower(window, placement, at);
+    const Place place = x11::available() ? placeOnX11(window, placement, comingExtents(window))
+                                         : placeByQt(window, placement);
+    new Follower(window, placement, place);
 }
 
 void placeAtEachShow(QWidget *window, Placement placement)
@@ -213,7 +220,9 @@ QMargins frameMargins(QWidget *window)
 {
     if (!x11::available())
         return window->windowHandle() ? plausible(window->windowHandle()->frameMargins()) : QMargins();
-    const QMargins device = deviceExtents(window);
+    const QMargins device = window->isVisible() && window->windowHandle()->isExposed()
+                                ? plausible(x11::frameExtents(window->winId()).value_or(QMargins()))
+                                : comingExtents(window);
     const qreal scale = scaleOf(window);
     const auto up = [scale](int v) { return qCeil(v / scale); };
     return QMargins(up(device.left()), up(device.top()), up(device.right()), up(device.bottom()));
