@@ -7,6 +7,7 @@
 
 #include "benchmain.h"
 #include "pagetexts.h"
+#include "peer.h"
 #include "titles/orvane/orvane.h"
 #include "titles/orvane/sectionmenu.h"
 #include "vcl/application/tapplication.h"
@@ -118,10 +119,10 @@ void findNext_ours(benchmark::State &state)
         state.PauseTiming();
         view->setSelStart(0);
         dlg.SearchBtn->click();
-        find->findEdit()->setText(Pattern);
+        findEdit(find)->setText(Pattern);
         settle();
         state.ResumeTiming();
-        QTest::mouseClick(find->findNextButton(), Qt::LeftButton);
+        QTest::mouseClick(findNextButton(find), Qt::LeftButton);
         settle();
     }
 }

@@ -452,25 +452,25 @@ void TestAccessibility::findDialogAndTextNotFound()
     vcl::setBeepHook([] {});
     b.dlg()->SearchBtn->click();
     vcl::TFindDialog *fd = b.dlg()->FindDialog1;
-    QTRY_VERIFY(fd->isOpen());
-    QVERIFY(QTest::qWaitForWindowActive(fd->dialog()));
-    QCOMPARE(roleOf(fd->dialog()), QAccessible::Dialog);
-    QCOMPARE(nameOf(fd->dialog()), QStringLiteral("Find"));
-    QCOMPARE(roleOf(fd->findEdit()), QAccessible::EditableText);
-    QCOMPARE(nameOf(fd->findEdit()), QStringLiteral("Find what:"));
-    QCOMPARE(nameOf(fd->findNextButton()), QStringLiteral("Find Next"));
-    QVERIFY(accessible(fd->findNextButton())->state().disabled);
-    QTRY_COMPARE(QApplication::focusWidget(), fd->findEdit());
+    QTRY_VERIFY(findDialogOpen(fd));
+    QVERIFY(QTest::qWaitForWindowActive(findDialogWindow(fd)));
+    QCOMPARE(roleOf(findDialogWindow(fd)), QAccessible::Dialog);
+    QCOMPARE(nameOf(findDialogWindow(fd)), QStringLiteral("Find"));
+    QCOMPARE(roleOf(findEdit(fd)), QAccessible::EditableText);
+    QCOMPARE(nameOf(findEdit(fd)), QStringLiteral("Find what:"));
+    QCOMPARE(nameOf(findNextButton(fd)), QStringLiteral("Find Next"));
+    QVERIFY(accessible(findNextButton(fd))->state().disabled);
+    QTRY_COMPARE(QApplication::focusWidget(), findEdit(fd));
     VERIFY_ONE_FOCUSED();
 
-    QTest::keyClicks(fd->findEdit(), QStringLiteral("zzqqxx"));
-    QVERIFY(!accessible(fd->findNextButton())->state().disabled);
+    QTest::keyClicks(findEdit(fd), QStringLiteral("zzqqxx"));
+    QVERIFY(!accessible(findNextButton(fd))->state().disabled);
     bool seen = false;
     WhenModal box(alertChecks(seen, QStringLiteral("Information"), QStringLiteral("Text Not Found"),
                               [] { QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("OK")); }));
-    QTest::keyClick(fd->findEdit(), Qt::Key_Return);
+    QTest::keyClick(findEdit(fd), Qt::Key_Return);
     QTRY_VERIFY(seen);
-    QTRY_VERIFY(!fd->isOpen());
+    QTRY_VERIFY(!findDialogOpen(fd));
     QTRY_VERIFY(b.dlg()->isActiveWindow());
     VERIFY_ONE_FOCUSED();
     vcl::setBeepHook({});

@@ -425,7 +425,7 @@ void TestPrintFaults::exitWhileCupsSaysNothingClosesTheWindowOnceTheRequestEnds(
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(QStringLiteral("Orvane|Printing system is not answering")),
              qPrintable(errors.first()));
-    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrOk));
+    QCOMPARE(vcl::TestPeer::modalResult(*b.dlg()), int(vcl::mrOk));
     QVERIFY(!b.dlg()->isVisible());
 }
 

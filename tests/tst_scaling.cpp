@@ -95,7 +95,7 @@ void addFormCaptions(QList<Fit> &fits, QWidget *form)
         for (int i = 0; i < pages.size(); ++i) {
             // Inside the outline and the bevel, below the caption's 3-px top.
             const QRect tab = nb->tabRect(i);
-            addFit(fits, nb, pages[i]->caption(), nb->tabFont().screenFont(),
+            addFit(fits, nb, pages[i]->caption(), vcl::TestPeer::tabFont(*nb).screenFont(),
                    QSizeF(tab.width() - 4, tab.height() - 3));
         }
     }

@@ -12,7 +12,6 @@ namespace vcl {
 void TControl::setOwnFont(const FormFont &font)
 {
     m_hasOwnFont = true;
-    m_font = font;
     m_self->setFont(font.screenFont());
     QPalette p = m_self->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {

@@ -36,14 +36,11 @@ public:
 
     // A font of the control's own; a control without one takes its parent's.
     void setOwnFont(const FormFont &font);
-    bool hasOwnFont() const { return m_hasOwnFont; }
-    FormFont ownFont() const { return m_font; }
 
     // Whether the control can hold the focus at all.
     bool canTakeFocus() const { return m_focus == Focusable; }
     // Keys the control handles itself; the form handles the rest.
     virtual bool wantsArrows() const { return false; }
-    virtual bool wantsReturn() const { return false; }
     virtual bool wantsChars() const { return false; }
     // Text views and lists get a sunken frame drawn around them by their parent.
     virtual bool framedByParent() const { return false; }
@@ -58,12 +55,13 @@ protected:
     void fireClick();
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
     QWidget *m_self;
     FocusRole m_focus;
     int m_tabOrder = -1;
     bool m_tabStop = false;
     bool m_hasOwnFont = false;
-    FormFont m_font;
 };
 
 } // namespace vcl

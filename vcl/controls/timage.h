@@ -16,7 +16,6 @@ class TImage : public QWidget, public TControl {
 public:
     explicit TImage(QWidget *parent = nullptr);
 
-    QString pictureSource() const { return m_source; }
     const QImage &picture() const { return m_picture; }
     void setPicture(const QString &resourcePath);
 
@@ -26,6 +25,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
     QString m_source;
     QImage m_picture;
     bool m_stretch = false;

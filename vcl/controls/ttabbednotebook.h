@@ -24,8 +24,6 @@ public:
     // Shows a page; the program's changes raise no notification.
     void setPageIndex(int index);
     TTabPage *currentPage() const;
-    int tabsPerRow() const { return m_tabsPerRow; }
-    const FormFont &tabFont() const { return m_tabFont; }
 
     // Does what a left-button press on the tab does: takes the focus, shows
     // the page and raises the click notification.
@@ -48,6 +46,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
     void layOutPages();
     void drawTab(QPainter &p, int index, bool current) const;
 

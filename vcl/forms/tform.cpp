@@ -194,11 +194,6 @@ void TForm::setModalResult(int result)
         m_modalLoop->quit();
 }
 
-QWidget *TForm::activeControl() const
-{
-    return focusWidget();
-}
-
 void TForm::setActiveControl(QWidget *control)
 {
     if (!canFocus(control))
