@@ -271,14 +271,14 @@ void TestLook::returnInTheFindDialogFindsNext()
     QVERIFY(b.open());
     vcl::TFindDialog *find = b.openFind();
     QVERIFY(find);
-    QVERIFY(QTest::qWaitForWindowActive(find->dialog()));
-    find->findEdit()->setText(QStringLiteral("sale"));
-    auto *target = find->dialog()->findChild<QWidget *>(focus);
+    QVERIFY(QTest::qWaitForWindowActive(findDialogWindow(find)));
+    findEdit(find)->setText(QStringLiteral("sale"));
+    auto *target = findDialogWindow(find)->findChild<QWidget *>(focus);
     QVERIFY(target);
     target->setFocus(Qt::TabFocusReason);
     QTest::keyClick(target, Qt::Key_Return);
-    QTRY_VERIFY(!find->isOpen());
-    QCOMPARE(b.dlg()->search().lastText(), QStringLiteral("sale"));
+    QTRY_VERIFY(!findDialogOpen(find));
+    QCOMPARE(viewer::TestPeer::lastText(b.dlg()->search()), QStringLiteral("sale"));
     QVERIFY(b.memo(1)->textCursor().hasSelection());
     b.dlg()->hide();
 }
