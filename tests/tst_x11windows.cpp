@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QtMath>
 
 namespace {
 
@@ -178,6 +179,24 @@ Placed measure(const QWidget *window, Rule rule, const QRect &owner = {})
         break;
     }
     return p;
+}
+
+// At a scale above 1 a place is one of Qt's pixels, which spans more than
+// one of the screen's: the nearest of those to the exact place.
+bool nearEnough(QPoint at, QPoint expected)
+{
+    const qreal scale = qApp->devicePixelRatio();
+    const int slack = scale > 1 ? qCeil(scale / 2) : 0;
+    return qAbs(at.x() - expected.x()) <= slack && qAbs(at.y() - expected.y()) <= slack;
+}
+
+QString placeText(const Placed &p)
+{
+    return QStringLiteral("frame at %1, %2; %3, %4 expected")
+        .arg(p.frame.x())
+        .arg(p.frame.y())
+        .arg(p.expected.x())
+        .arg(p.expected.y());
 }
 
 Rule ruleOf(Window window)
@@ -417,7 +436,7 @@ void TestX11Windows::everyWindowStandsWhereItBelongs()
         placed = measure(w, ruleOf(window), owner);
     });
     QVERIFY(placed.frame.isValid());
-    QCOMPARE(placed.frame.topLeft(), placed.expected);
+    QVERIFY2(nearEnough(placed.frame.topLeft(), placed.expected), qPrintable(placeText(placed)));
     QVERIFY(xScreen().contains(placed.frame.topLeft()));
 }
 
@@ -492,7 +511,7 @@ void TestX11Windows::aboutReopensWhereItWasMoved()
             const Placed placed = measure(w, Rule::Centred);
             frames << placed.frame;
             if (opening == 0) {
-                QCOMPARE(placed.frame.topLeft(), placed.expected);
+                QVERIFY2(nearEnough(placed.frame.topLeft(), placed.expected), qPrintable(placeText(placed)));
                 const QPoint client = clientTopLeft(w) + QPoint(-90, 40);
                 moveByAnotherProgram(w, client);
                 QTRY_COMPARE(clientTopLeft(w), client);

@@ -86,8 +86,9 @@ struct Place {
     QMargins extents;
 };
 
-// Placed in device pixels, by a frame of `extents`.
-Place placeOnX11(QWidget *window, Placement placement, const QMargins &extents)
+// Placed in device pixels, by a frame of `extents`, for a client area of
+// the size the X server has (`client` empty) or of `client`.
+Place placeOnX11(QWidget *window, Placement placement, const QMargins &extents, QSize client = {})
 {
     const WId id = window->winId();
     const QScreen *screen = screenFor(window, placement);
@@ -96,7 +97,8 @@ Place placeOnX11(QWidget *window, Placement placement, const QMargins &extents)
     QRect free = x11::workArea().intersected(whole);
     if (free.isEmpty())
         free = whole;
-    const QSize client = x11::clientRect(id).size();
+    if (client.isEmpty())
+        client = x11::clientRect(id).size();
     QRect owner;
     if (const QWidget *o = placement == Placement::OverOwner ? ownerOf(window) : nullptr) {
         if (o->isVisible() && o->internalWinId())
@@ -104,11 +106,14 @@ Place placeOnX11(QWidget *window, Placement placement, const QMargins &extents)
                         .marginsAdded(plausible(x11::frameExtents(o->internalWinId()).value_or(QMargins())));
     }
     const QPoint frameAt = framePosition(placement, client.grownBy(extents), whole, free, owner);
-    const QPoint clientAt = frameAt + QPoint(extents.left(), extents.top());
-    // Qt's own record of the place, in its pixels: it gives the window
-    // manager the place with the map request; then the exact device pixels.
-    const QPointF offset = QPointF(clientAt - whole.topLeft()) / scale;
-    window->setGeometry(QRect(screen->geometry().topLeft() + offset.toPoint(), window->size()));
+    // Qt keeps the place in its own pixels and sends it again with every
+    // change of size, so the client goes to the device pixel nearest the
+    // wanted one that Qt's pixels reach (the same one at a scale of 1).
+    const QPoint wanted = frameAt + QPoint(extents.left(), extents.top()) - whole.topLeft();
+    const QPoint logical = (QPointF(wanted) / scale).toPoint();
+    const QPoint clientAt = whole.topLeft() + (QPointF(logical) * scale).toPoint();
+    // Qt gives the window manager the place with the map request.
+    window->setGeometry(QRect(screen->geometry().topLeft() + logical, window->size()));
     x11::moveClient(id, clientAt);
     return {clientAt, extents};
 }
@@ -164,7 +169,11 @@ public:
             if (x11::available()) {
                 const QMargins framed =
                     plausible(x11::frameExtents(m_window->winId()).value_or(m_place.extents));
-                m_place = placeOnX11(m_window, m_placement, framed);
+                // The size Qt has just asked for, which the window manager
+                // may not have given the window yet.
+                const qreal scale = scaleOf(m_window);
+                const QSize asked(qRound(m_size.width() * scale), qRound(m_size.height() * scale));
+                m_place = placeOnX11(m_window, m_placement, framed, asked);
             } else {
                 m_place = placeByQt(m_window, m_placement);
             }
