@@ -6,8 +6,8 @@
 #include "modal.h"
 #include "plainbooklet.h"
 #include "testmain.h"
-#include "vcl/accessibility/accessiblefactory.h"
 #include "vcl/accessibility/accessibleselection.h"
+#include "vcl/accessibility/spokencaption.h"
 #include "vcl/application/tapplication.h"
 #include "vcl/controls/tbitbtn.h"
 #include "vcl/controls/tbutton.h"
@@ -483,7 +483,7 @@ void TestAccessibility::errorBox()
     bool seen = false;
     WhenModal box(alertChecks(seen, QStringLiteral("Orvane"),
                               QStringLiteral("Cannot focus a disabled or invisible window.")));
-    vcl::Application->dispatch(
+    vcl::dispatch(
         [] { throw vcl::EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window")); });
     QVERIFY(seen);
     QTRY_VERIFY(b.dlg()->isActiveWindow());

@@ -13,7 +13,6 @@
 #include "vcl/accessibility/accessiblepanel.h"
 #include "vcl/accessibility/accessiblescrollbar.h"
 #include "vcl/accessibility/accessibleselection.h"
-#include "vcl/controls/caption.h"
 #include "vcl/controls/tbutton.h"
 #include "vcl/controls/timage.h"
 #include "vcl/controls/tlabel.h"
@@ -97,11 +96,6 @@ void installAccessibility()
     QAccessible::installFactory(controlInterface);
     watchDefaultButtons();
     exportSelections();
-}
-
-QString spokenCaption(const QString &caption)
-{
-    return parseCaption(caption).shown.trimmed();
 }
 
 } // namespace vcl

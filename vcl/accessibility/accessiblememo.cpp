@@ -3,8 +3,8 @@
 
 #include "vcl/accessibility/accessiblememo.h"
 
-#include "vcl/accessibility/accessiblefactory.h"
 #include "vcl/accessibility/accessiblescrollbar.h"
+#include "vcl/accessibility/spokencaption.h"
 #include "vcl/controls/tlabel.h"
 #include "vcl/controls/tmemo.h"
 

@@ -33,7 +33,7 @@ TApplication::TApplication(int &, char **argv) : QApplication(g_argc, startArgum
 {
     endWindowSystemStart();
     Application = this;
-    setHandlerDispatch([this](const std::function<void()> &handler) { dispatch(handler); });
+    setExceptionReport([this](const std::exception &error) { showException(error); });
     setQuitOnLastWindowClosed(false);
     installClassicLook();
     installAccessibility();
@@ -46,7 +46,7 @@ TApplication::~TApplication()
     destroyForms();
     if (Application == this) {
         Application = nullptr;
-        setHandlerDispatch(nullptr);
+        setExceptionReport(nullptr);
     }
 }
 
@@ -92,15 +92,6 @@ void TApplication::terminate()
 {
     m_terminated = true;
     QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
-}
-
-void TApplication::dispatch(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        showException(error);
-    }
 }
 
 void TApplication::showException(const std::exception &error)
