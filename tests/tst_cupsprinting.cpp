@@ -157,7 +157,6 @@ class TestCupsPrinting : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
-    void cleanupTestCase();
 
     void printedRunsStandWhereTheDevicePutThem_data();
     void printedRunsStandWhereTheDevicePutThem();
@@ -171,7 +170,7 @@ private:
     void printAndCheckGood();
 
     QTemporaryDir m_tmp;
-    QStringList m_queues;
+    cupstest::AddedQueues m_queues;
     QString m_good;
     QString m_goodPdf;
 };
@@ -201,12 +200,6 @@ void TestCupsPrinting::cleanup()
     cupsSetServer(nullptr);
     QVERIFY(!Printer().printing());
     QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
-}
-
-void TestCupsPrinting::cleanupTestCase()
-{
-    for (const QString &queue : m_queues)
-        cupstest::removeQueue(queue);
 }
 
 void TestCupsPrinting::printedRunsStandWhereTheDevicePutThem_data()

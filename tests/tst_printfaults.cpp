@@ -128,7 +128,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void faultIsReportedAndTheNextJobPrints_data();
     void faultIsReportedAndTheNextJobPrints();
@@ -143,7 +142,7 @@ private:
 
     QTemporaryDir m_tmp;
     QByteArray m_tmpEnv;
-    QStringList m_queues;
+    cupstest::AddedQueues m_queues;
     QString m_good;
     QString m_goodPdf;
 };
@@ -173,12 +172,6 @@ void TestPrintFaults::cleanup()
     QVERIFY(!Printer().printing());
     QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
     verifyNoWindowLeft();
-}
-
-void TestPrintFaults::cleanupTestCase()
-{
-    for (const QString &queue : m_queues)
-        cupstest::removeQueue(queue);
 }
 
 void TestPrintFaults::nextJobPrintsWhole(const Booklet &b)

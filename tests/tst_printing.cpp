@@ -328,7 +328,7 @@ void TestPrinting::pageChangeAndExitDuringAJob()
     meanwhile.stop();
     QVERIFY(exitPressed);
     QVERIFY(printingWhenClosed);
-    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrOk));
+    QCOMPARE(vcl::TestPeer::modalResult(*b.dlg()), int(vcl::mrOk));
     QVERIFY(!b.dlg()->isVisible());
     // The job, already on its way, is sent while the program lives on; the
     // page printed is the one chosen at the start.

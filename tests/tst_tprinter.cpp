@@ -9,7 +9,7 @@
 #include "cupstest.h"
 #include "fakescheduler.h"
 #include "vcl/core/exceptions.h"
-#include "vcl/core/fonts.h"
+#include "vcl/core/faces.h"
 #include "vcl/printing/cupsconnection.h"
 #include "vcl/printing/cupsjob.h"
 #include "vcl/printing/tprinter.h"
@@ -330,7 +330,7 @@ void TestTPrinter::drawsRunsTopLeftAtDots()
 void TestTPrinter::drawsTextOpaqueOnWhite()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        QSKIP("needs pdftoppm (poppler-utils)");
+        QFAIL("needs pdftoppm (scripts/setup.sh installs poppler-utils)");
     const int dpi = 300;
     PdfPrinter pdf(dpi);
     vcl::TPrinterCanvas canvas;

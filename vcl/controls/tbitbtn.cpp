@@ -3,6 +3,7 @@
 
 #include "vcl/controls/tbitbtn.h"
 
+#include "vcl/controls/caption.h"
 #include "vcl/controls/paint.h"
 #include "vcl/controls/palette.h"
 #include "vcl/controls/picture.h"
@@ -29,17 +30,6 @@ QPixmap transparentCopy(const QImage &image, QRgb transparent)
         }
     }
     return QPixmap::fromImage(argb);
-}
-
-QString withoutAccelerator(const QString &caption)
-{
-    QString plain;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        plain += caption[i];
-    }
-    return plain;
 }
 
 } // namespace
@@ -89,7 +79,7 @@ void TBitBtn::readProperties(const PropertyReader &props)
 
 QSize TBitBtn::captionSize() const
 {
-    const QString plain = withoutAccelerator(text());
+    const QString plain = parseCaption(text()).shown;
     if (plain.isEmpty())
         return {};
     // Whole pixels that hold the caption also where its width has a fraction.

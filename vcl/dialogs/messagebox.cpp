@@ -3,7 +3,7 @@
 
 #include "vcl/dialogs/messagebox.h"
 
-#include "vcl/core/fonts.h"
+#include "vcl/core/formfont.h"
 #include "vcl/platform/windowhints.h"
 #include "vcl/platform/windowplacement.h"
 
@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QWidget>
 
@@ -32,6 +34,10 @@ std::function<void()> &beepHook()
 constexpr int kCaptionChrome = 140;
 // The icon beside the text and the margins around both.
 constexpr int kIconColumn = 100;
+// Qt's box is at least half the screen wide, up to this many pixels.
+constexpr int kQtBoxWidest = 500;
+// The information box says its message in the old dialogs' bold face.
+const QString kInformationFont = QStringLiteral("MS Sans Serif, 13, bold");
 
 // A word wider than a box's narrowest text column (a long queue name) may
 // break anywhere, so that no word is ever cut off at the box's edge; other
@@ -67,10 +73,15 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
+        // Restored from its icon: the window system shows it where it was.
+        if (event->spontaneous()) {
+            QMessageBox::showEvent(event);
+            return;
+        }
+        showOwnIcon();
         if (const QScreen *screen = this->screen()) {
-            // Qt's box is at least half the screen wide, up to 500 px; the
-            // icon and the margins take some of that.
-            const int column = std::min(screen->availableGeometry().width() / 2, 500) - kIconColumn;
+            // The icon and the margins take some of Qt's width.
+            const int column = std::min(screen->availableGeometry().width() / 2, kQtBoxWidest) - kIconColumn;
             if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
                 setText(breakable(text(), QFontMetrics(label->font()), column));
         }
@@ -94,9 +105,22 @@ protected:
         // changed after that comes back from the window manager late.
         QMessageBox::showEvent(event);
         fit(width());
+        placeOnShow(this, Placement::Centred);
     }
 
 private:
+    // The program's own sign, not the one a desktop's icon theme has for
+    // the kind of message; the box keeps its kind.
+    void showOwnIcon()
+    {
+        const QString name = icon() == QMessageBox::Critical      ? QStringLiteral("stop")
+                             : icon() == QMessageBox::Information ? QStringLiteral("information")
+                                                                  : QString();
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        if (label && !name.isEmpty())
+            label->setPixmap(QPixmap(QStringLiteral(":/vcl/icons/%1.ico").arg(name)));
+    }
+
     void fit(int textWidth)
     {
         const QMargins frame = frameMargins(this);
@@ -122,7 +146,6 @@ void runBox(QMessageBox &box)
         grabber->releaseMouse();
     QWidget *previous = QApplication::activeWindow();
     box.setWindowModality(Qt::ApplicationModal);
-    keepPlaced(&box, Placement::Centred);
     box.exec();
     if (previous && previous->isVisible())
         previous->activateWindow();
@@ -149,12 +172,8 @@ void showInformation(const QString &text)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setTextFormat(Qt::PlainText);
-    FontSpec font;
-    font.face = QStringLiteral("MS Sans Serif");
-    font.height = 13;
-    font.bold = true;
     if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        label->setFont(font.screenFont());
+        label->setFont(FormFont::parse(kInformationFont).screenFont());
     runBox(box);
 }
 

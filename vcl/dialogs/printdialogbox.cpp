@@ -158,7 +158,7 @@ void PrintDialogBox::openProperties()
     if (i < 0 || i >= m_setups.size())
         return;
     PrinterPropertiesBox properties(m_printers.printers[i], m_setups[i], this);
-    keepPlaced(&properties, Placement::CentredThirdAbove);
+    placeAtEachShow(&properties, Placement::CentredThirdAbove);
     if (properties.exec() == QDialog::Accepted)
         m_setups[i] = properties.setup();
 }

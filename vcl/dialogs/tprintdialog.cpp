@@ -170,7 +170,7 @@ bool TPrintDialog::run(const cups::Printers &printers)
     TPrinter &printer = Printer();
     QWidget *parent = m_owner ? m_owner->window() : QApplication::activeWindow();
     PrintDialogBox box(printers, printer.hasSetup() ? &printer.setup() : nullptr, parent);
-    keepPlaced(&box, Placement::CentredThirdAbove);
+    placeAtEachShow(&box, Placement::CentredThirdAbove);
     if (shownHook()) {
         QTimer::singleShot(0, &box, [&box] {
             if (shownHook())

@@ -57,7 +57,7 @@ void collectTabOrder(const QWidget *parent, QList<QWidget *> &out)
 
 } // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), TControl(this)
+TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), TControl(this, NeverFocused)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
@@ -194,11 +194,6 @@ void TForm::setModalResult(int result)
         m_modalLoop->quit();
 }
 
-QWidget *TForm::activeControl() const
-{
-    return focusWidget();
-}
-
 void TForm::setActiveControl(QWidget *control)
 {
     if (!canFocus(control))
@@ -310,7 +305,7 @@ void TForm::showEvent(QShowEvent *event)
         m_placed = true;
         // Later openings keep the place the window was last at.
         if (m_centre)
-            keepPlaced(this, Placement::Centred);
+            placeOnShow(this, Placement::Centred);
     }
     QWidget *target = m_lastFocus;
     if (!canFocus(target))
