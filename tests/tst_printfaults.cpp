@@ -412,9 +412,9 @@ void TestPrintFaults::everyHandlerWorksWhileCupsSaysNothing()
     QTimer::singleShot(1500, b.dlg(), [&] {
         vcl::TFindDialog *find = b.openFind();
         QVERIFY(find);
-        find->findEdit()->setText(QStringLiteral("the"));
-        QTest::mouseClick(find->findNextButton(), Qt::LeftButton);
-        QTRY_VERIFY(!find->isOpen());
+        findEdit(find)->setText(QStringLiteral("the"));
+        QTest::mouseClick(findNextButton(find), Qt::LeftButton);
+        QTRY_VERIFY(!findDialogOpen(find));
         QVERIFY(b.memo(b.notebook()->pageIndex() + 1)->selLength() > 0);
         steps << QStringLiteral("search");
     });
