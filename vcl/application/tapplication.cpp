@@ -8,8 +8,10 @@
 #include "vcl/core/exceptions.h"
 #include "vcl/dialogs/messagebox.h"
 #include "vcl/forms/tform.h"
+#include "vcl/platform/minimisedmodal.h"
 #include "vcl/platform/nodisplay.h"
 #include "vcl/platform/platformchoice.h"
+#include "vcl/platform/scalefactor.h"
 
 namespace vcl {
 
@@ -20,6 +22,8 @@ int g_argc = 1;
 
 char **startArguments(char *programPath)
 {
+    // Qt reads the scale as it starts.
+    refuseUnusableScales(programName(programPath));
     beginWindowSystemStart(programPath);
     return qtArguments(g_argc, programPath);
 }
@@ -33,6 +37,8 @@ TApplication::TApplication(int &, char **argv) : QApplication(g_argc, startArgum
     setQuitOnLastWindowClosed(false);
     installClassicLook();
     installAccessibility();
+    m_modalReturn = std::make_unique<MinimisedModalReturn>();
+    installNativeEventFilter(m_modalReturn.get());
 }
 
 TApplication::~TApplication()

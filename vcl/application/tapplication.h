@@ -9,10 +9,12 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vcl {
 
+class MinimisedModalReturn;
 class TForm;
 
 // The application object: its title, the forms it owns in creation order
@@ -61,6 +63,7 @@ private:
     QString m_title;
     std::vector<TForm *> m_forms;
     bool m_terminated = false;
+    std::unique_ptr<MinimisedModalReturn> m_modalReturn;
 };
 
 extern TApplication *Application;

@@ -69,14 +69,14 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
+        if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
             return false;
         auto *window = static_cast<QWidget *>(watched);
         if (!window->isWindow() || !belongsToDialog(window))
             return false;
         // Centred across the screen, a third of the free height above, also
         // when "Options >>" grows it.
-        keepPlaced(window, Placement::CentredThirdAbove);
+        placeOnShow(window, Placement::CentredThirdAbove);
         if (window == m_dialog && !m_shown) {
             m_shown = true;
             restrictChoices(m_dialog);
