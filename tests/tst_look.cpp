@@ -287,12 +287,13 @@ void TestLook::returnInTheFindDialogFindsNext()
 // control that does not take Return: no list pops up.
 void TestLook::returnOnThePrintersListPressesPrint()
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
+    const vcl::cups::Printers printers = cupstest::printers();
+    if (printers.isEmpty())
         QSKIP("the print dialog shows only where the system has a printer");
     Booklet b(titleNamed(QStringLiteral("orvane")));
     QVERIFY(b.open());
     bool popupShown = true;
-    vcl::TPrintDialog::setShownHook([&](QPrintDialog *dialog) {
+    vcl::TPrintDialog::setShownHook([&](QDialog *dialog) {
         auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
         QVERIFY(printers);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -304,7 +305,7 @@ void TestLook::returnOnThePrintersListPressesPrint()
             dialog->reject();
         }
     });
-    const bool confirmed = vcl::TPrintDialog(b.dlg()).execute();
+    const bool confirmed = vcl::TPrintDialog(b.dlg()).run(printers);
     vcl::TPrintDialog::setShownHook({});
     QVERIFY(!popupShown);
     QVERIFY(confirmed);
@@ -314,7 +315,7 @@ void TestLook::returnOnThePrintersListPressesPrint()
 // Print first, Cancel after it, as the system's print dialog has them.
 void TestLook::printDialogButtonsKeepTheirOrder()
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
+    if (cupstest::printers().isEmpty())
         QSKIP("the print dialog shows only where the system has a printer");
     Booklet b(titleNamed(QStringLiteral("orvane")));
     withWindow(b, Window::Print, [&](QWidget *w) {

@@ -11,8 +11,6 @@
 #include "windows.h"
 
 #include <QAbstractButton>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -388,13 +386,14 @@ void TestX11Windows::messageBoxesStandCentredByTheirFrame()
 
 void TestX11Windows::printDialogStandsAThirdDownAtItsFinalSize()
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
+    const vcl::cups::Printers printers = cupstest::printers();
+    if (printers.isEmpty())
         QFAIL("needs a printer: the test CUPS scheduler's queue (scripts/test.sh starts it)");
     Booklet b(titleNamed(QStringLiteral("orvane")));
     QVERIFY(b.open());
     Placed small, grown;
     QSize smallSize, grownSize;
-    vcl::TPrintDialog::setShownHook([&](QPrintDialog *dialog) {
+    vcl::TPrintDialog::setShownHook([&](QDialog *dialog) {
         small = measure(dialog, Rule::ThirdAbove);
         smallSize = dialog->size();
         for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
@@ -411,7 +410,7 @@ void TestX11Windows::printDialogStandsAThirdDownAtItsFinalSize()
         grownSize = dialog->size();
         dialog->reject();
     });
-    QVERIFY(!b.dlg()->PrintDialog1->execute());
+    QVERIFY(!b.dlg()->PrintDialog1->run(printers));
     QVERIFY(grownSize.height() > smallSize.height());
     QCOMPARE(small.frame.topLeft(), small.expected);
     QCOMPARE(grown.frame.topLeft(), grown.expected);

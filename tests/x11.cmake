@@ -22,3 +22,10 @@ foreach(variant "screen-200x200|X11_SESSION_SCREEN=200x200x24|"
   set_tests_properties(tst_x11windows_${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_ACCESSIBILITY=0;${env}" TIMEOUT 300 LABELS x11)
 endforeach()
+# The programs themselves end within a second of Exit or Alt+F4 while their
+# printing system says nothing or answers slowly.
+booklet_x11_test(tst_x11printexit SOURCES tst_x11printexit.cpp cupstest.h fakescheduler.cpp fakescheduler.h
+  LIBS vcl_printing Qt6::Widgets cups_client LABELS printing)
+target_compile_definitions(tst_x11printexit PRIVATE
+  BOOKLETS_ORVANE="$<TARGET_FILE:orvane>" BOOKLETS_KESTRIN="$<TARGET_FILE:kestrin>")
+add_dependencies(tst_x11printexit orvane kestrin)

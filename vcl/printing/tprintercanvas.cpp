@@ -6,7 +6,7 @@
 #include "vcl/core/faces.h"
 
 #include <QGlyphRun>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
@@ -107,16 +107,15 @@ QFontMetrics TPrinterCanvas::metrics()
     return *m_metrics;
 }
 
-bool TPrinterCanvas::begin(QPrinter *printer, std::function<void()> pageEnded)
+bool TPrinterCanvas::begin(QPagedPaintDevice *device)
 {
-    if (m_printer || !printer)
+    if (m_printer || !device)
         return false;
-    m_dpi = printer->resolution();
+    m_dpi = device->logicalDpiY();
     forgetMeasures();
-    if (!m_painter.begin(printer))
+    if (!m_painter.begin(device))
         return false;
-    m_printer = printer;
-    m_pageEnded = std::move(pageEnded);
+    m_printer = device;
     m_page = 1;
     m_lastPageEnded = false;
     // Text is drawn opaque, its cell filled with white.
@@ -135,7 +134,6 @@ bool TPrinterCanvas::end()
         endPage();
     const bool ended = m_painter.end();
     m_printer = nullptr;
-    m_pageEnded = {};
     forgetMeasures();
     return ended;
 }
@@ -242,21 +240,16 @@ void TPrinterCanvas::newPage()
 {
     if (!m_printer)
         return;
-    const bool ended = m_lastPageEnded;
     m_printer->newPage();
     ++m_page;
     m_lastPageEnded = false;
-    if (!ended && m_pageEnded)
-        m_pageEnded();
 }
 
 void TPrinterCanvas::endPage()
 {
-    if (!m_printer || m_lastPageEnded)
+    if (!m_printer)
         return;
     m_lastPageEnded = true;
-    if (m_pageEnded)
-        m_pageEnded();
 }
 
 } // namespace vcl
