@@ -423,9 +423,11 @@ void TestPrintFaults::everyHandlerWorksWhileCupsSaysNothing()
         vcl::TFindDialog *find = b.openFind();
         QVERIFY(find);
         findEdit(find)->setText(QStringLiteral("the"));
+        // The page the search looks at: the probe goes on switching pages.
+        const int page = b.notebook()->pageIndex();
         QTest::mouseClick(findNextButton(find), Qt::LeftButton);
         QTRY_VERIFY(!findDialogOpen(find));
-        QVERIFY(b.memo(b.notebook()->pageIndex() + 1)->selLength() > 0);
+        QVERIFY(b.memo(page + 1)->selLength() > 0);
         steps << QStringLiteral("search");
     });
     QTimer::singleShot(3000, b.dlg(), [&] {
