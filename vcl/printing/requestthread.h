@@ -39,7 +39,7 @@ template <typename Result> struct Outcome {
 // order; each one's answer is handed back on the windows' thread, as a queued
 // call from their event loop. The thread starts with the first request and is
 // stopped and joined by stop() or the destructor: a request under way then
-// gives up within the wait step (vcl/cupsconnection.h), the others are
+// gives up within the wait step (vcl/printing/cupsconnection.h), the others are
 // dropped, and no answer is handed back any more.
 class RequestThread final : public QObject {
     Q_OBJECT
