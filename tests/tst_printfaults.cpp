@@ -61,15 +61,21 @@ QList<QStringList> viewWords(vcl::TMemo *view)
 }
 
 // While a request waits: the reader switches pages every 100 ms, and each
-// switch must be painted; the window is also asked to repaint every 20 ms,
-// and the longest time it went without a paint is noted.
+// switch must be painted; the page control is also asked to repaint every
+// 20 ms, and the longest time the window went without a paint is noted.
 class RepaintProbe final : public QObject {
 public:
     explicit RepaintProbe(const Booklet &b) : m_b(b)
     {
         qApp->installEventFilter(this);
         QObject::connect(&m_switch, &QTimer::timeout, this, [this] { switchPage(); });
-        QObject::connect(&m_ask, &QTimer::timeout, this, [this] { m_b.dlg()->update(); });
+        QObject::connect(&m_ask, &QTimer::timeout, this, [this] {
+            // Counted only while the window takes input: a dialog or box over
+            // it is a wait of the reader's own.
+            if (!takesInput())
+                m_sinceGap.restart();
+            m_b.notebook()->update();
+        });
         m_switch.start(100);
         m_ask.start(20);
         m_sinceGap.start();
@@ -85,7 +91,7 @@ public:
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(watched);
-        if (w->window() == m_b.dlg())
+        if (w->window() == m_b.dlg() && takesInput())
             longestGapMs = std::max(longestGapMs, m_sinceGap.restart());
         if (m_pending && (w == m_target || m_target->isAncestorOf(w))) {
             slowestSwitchMs = std::max(slowestSwitchMs, m_sinceSwitch.elapsed());
@@ -95,12 +101,16 @@ public:
     }
 
 private:
+    // Not under the print dialog, the About box or a message box.
+    bool takesInput() const
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        return (!modal || modal == m_b.dlg()) && m_b.dlg()->isVisible();
+    }
+
     void switchPage()
     {
-        // Only while the window takes input: not under the print dialog or a
-        // message box.
-        QWidget *modal = QApplication::activeModalWidget();
-        if (m_pending || (modal && modal != m_b.dlg()) || !m_b.dlg()->isVisible())
+        if (m_pending || !takesInput())
             return;
         const int next = m_b.notebook()->pageIndex() == kPage ? 4 : kPage;
         m_target = m_b.notebook()->pages().at(next);

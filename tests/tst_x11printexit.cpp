@@ -4,7 +4,8 @@
 // Both programs, run as a reader runs them on an X server with a window
 // manager, end within a second of Exit or Alt+F4 (the window manager's
 // Close) while their printing system says nothing or answers slowly, at Print
-// or while the job is sent; and nothing is said on the way out.
+// or while the job is sent; and nothing is said on the way out. A window only
+// minimised while the printers are asked for still gets its print dialog.
 
 #include "cupstest.h"
 #include "fakescheduler.h"
@@ -56,6 +57,7 @@ private slots:
     void initTestCase();
     void endsWithinASecond_data();
     void endsWithinASecond();
+    void aMinimisedWindowStillGetsItsDialog();
 };
 
 void TestX11PrintExit::initTestCase()
@@ -139,6 +141,39 @@ void TestX11PrintExit::endsWithinASecond()
     QVERIFY(ended);
     QVERIFY2(endedAfterMs < kExitMs, qPrintable(QString::number(endedAfterMs)));
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 0);
+}
+
+void TestX11PrintExit::aMinimisedWindowStillGetsItsDialog()
+{
+    cupstest::FakeScheduler slow(Mode::Slow);
+    QVERIFY(slow.isListening());
+    slow.setDelay(std::chrono::milliseconds(1500));
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(slow.address()));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QStringLiteral(BOOKLETS_ORVANE));
+    QVERIFY(run.waitForStarted());
+    const QString title = nextActive(QString());
+    QVERIFY(!title.isEmpty());
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const QString booklet = nextActive(title);
+    QVERIFY(!booklet.isEmpty());
+    const QString window = xdotool({QStringLiteral("getactivewindow")});
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+p")});
+    QTest::qWait(300);
+    // Minimised while the printers are asked for, and brought back.
+    xdotool({QStringLiteral("windowminimize"), window});
+    QTest::qWait(1000);
+    xdotool({QStringLiteral("windowactivate"), window});
+    QCOMPARE(nextActive(booklet), QStringLiteral("Print"));
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QCOMPARE(nextActive(QStringLiteral("Print")), booklet);
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+e")});
+    QVERIFY(run.waitForFinished(int(5 * kExitMs)));
     QCOMPARE(run.exitCode(), 0);
 }
 

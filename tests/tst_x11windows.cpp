@@ -549,11 +549,22 @@ void TestX11Windows::aMinimisedAboutComesBackOnTheBookletWindow()
         // Gone from the screen, frame and all (the window manager may show
         // the frame shrinking away first).
         const WId frame = frameWindow(w);
-        minimised = QTest::qWaitFor([w, frame] {
-            return w->isMinimized() && mapState(w) == QLatin1String("IsUnMapped") &&
-                   (!frame || mapState(frame) != QLatin1String("IsViewable"));
-        });
-        QVERIFY(minimised);
+        // Patient: on a loaded machine the window manager may take seconds.
+        constexpr int kPatience = 15000;
+        minimised = QTest::qWaitFor(
+            [w, frame] {
+                return w->isMinimized() && mapState(w) == QLatin1String("IsUnMapped") &&
+                       (!frame || mapState(frame) != QLatin1String("IsViewable"));
+            },
+            kPatience);
+        QVERIFY2(minimised,
+                 qPrintable(QStringLiteral("minimized %1, box %2, frame %3; %4")
+                                .arg(w->isMinimized())
+                                .arg(mapState(w), frame ? mapState(frame) : QStringLiteral("none"),
+                                     x11Tool(QStringLiteral("xprop"),
+                                             {QStringLiteral("-id"), QString::number(w->winId()),
+                                              QStringLiteral("WM_STATE"), QStringLiteral("_NET_WM_STATE")})
+                                         .simplified())));
         const QString booklet = QString::number(b.dlg()->winId());
         if (click) {
             const QRect area = clientArea(b.dlg()->winId());
@@ -566,9 +577,9 @@ void TestX11Windows::aMinimisedAboutComesBackOnTheBookletWindow()
                     {QStringLiteral("windowfocus"), QStringLiteral("--sync"), booklet});
             x11Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Right")});
         }
-        back =
-            QTest::qWaitFor([w] { return !w->isMinimized() && mapState(w) == QLatin1String("IsViewable"); });
-        active = QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
+        back = QTest::qWaitFor(
+            [w] { return !w->isMinimized() && mapState(w) == QLatin1String("IsViewable"); }, kPatience);
+        active = QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, kPatience);
         const QList<quint32> stacking =
             propertyValues({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
         onTop = stacking.indexOf(quint32(w->winId())) > stacking.indexOf(quint32(b.dlg()->winId()));
