@@ -89,7 +89,7 @@ void TestX11PrintExit::initTestCase()
 {
     CUPSTEST_REQUIRE();
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("needs xdotool");
+        QFAIL("needs xdotool (scripts/setup.sh installs it)");
 }
 
 void TestX11PrintExit::endsWithinASecond_data()
