@@ -178,7 +178,7 @@ void TestPrintFaults::cleanup()
 {
     cupsSetServer(nullptr);
     qputenv("TMPDIR", m_tmpEnv);
-    vcl::TPrintDialog::setShownHook({});
+    vcl::TestPeer::setPrintDialogShownHook({});
     QVERIFY(!Printer().printing());
     QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
     verifyNoWindowLeft();
@@ -189,15 +189,15 @@ void TestPrintFaults::nextJobPrintsWhole(const Booklet &b)
     cupsSetServer(nullptr);
     qputenv("TMPDIR", m_tmpEnv);
     b.clickTab(kPage);
-    const int before = Printer().lastJobId();
+    const int before = vcl::TestPeer::lastJobId(Printer());
     const PrintRequest r = pressPrint(b, [&](QDialog *dialog) {
         QVERIFY(cupstest::choosePrinter(dialog, m_good));
         dialog->accept();
     });
     QVERIFY(r.ended);
     QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(QLatin1Char('\n'))));
-    QVERIFY(Printer().lastJobId() != before);
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(vcl::TestPeer::lastJobId(Printer()) != before);
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     QCOMPARE(cupstest::linesOf(cupstest::readPdf(m_goodPdf), false).words, viewWords(b.memo(kView)));
 }
 
@@ -323,7 +323,7 @@ void TestPrintFaults::faultIsReportedAndTheNextJobPrints()
     if (when == QLatin1String("press"))
         inflict();
 
-    const int before = Printer().lastJobId();
+    const int before = vcl::TestPeer::lastJobId(Printer());
     qint64 boxAfterSilenceMs = -1;
     RepaintProbe probe(b);
     const PrintRequest r = pressPrint(
@@ -345,7 +345,7 @@ void TestPrintFaults::faultIsReportedAndTheNextJobPrints()
           r.elapsedMs, probe.slowestSwitchMs, probe.switches, probe.longestGapMs);
     QVERIFY(r.ended);
     QVERIFY(!Printer().printing());
-    QCOMPARE(Printer().lastJobId() != before, message.isEmpty() && dialog);
+    QCOMPARE(vcl::TestPeer::lastJobId(Printer()) != before, message.isEmpty() && dialog);
     QCOMPARE(r.dialogShown, dialog);
     QVERIFY2(probe.slowestSwitchMs <= kRepaintMs, qPrintable(QString::number(probe.slowestSwitchMs)));
     if (message.isEmpty()) {
@@ -380,7 +380,7 @@ void TestPrintFaults::stoppedQueueHoldsTheJobUntilStarted()
     QVERIFY(!pdf.isEmpty());
     m_queues << queue;
 
-    const int before = Printer().lastJobId();
+    const int before = vcl::TestPeer::lastJobId(Printer());
     const PrintRequest r = pressPrint(b, [&](QDialog *dialog) {
         QVERIFY(cupstest::choosePrinter(dialog, queue));
         dialog->accept();
@@ -388,8 +388,8 @@ void TestPrintFaults::stoppedQueueHoldsTheJobUntilStarted()
     // Not an error, and nothing waits for the stopped printer.
     QVERIFY(r.ended);
     QCOMPARE(r.errors, QStringList());
-    QVERIFY(Printer().lastJobId() != before);
-    const int jobId = Printer().lastJobId();
+    QVERIFY(vcl::TestPeer::lastJobId(Printer()) != before);
+    const int jobId = vcl::TestPeer::lastJobId(Printer());
     const cupstest::Job held = cupstest::job(jobId);
     QVERIFY2(held.state == IPP_JSTATE_PENDING || held.state == IPP_JSTATE_HELD,
              qPrintable(QStringLiteral("job state %1").arg(held.state)));
@@ -489,7 +489,7 @@ void TestPrintFaults::printsThePageAsItWasWhenPrintWasPressed()
     cupsSetServer(nullptr);
     QVERIFY(r.ended);
     QCOMPARE(r.errors, QStringList());
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     const QList<QStringList> printed = cupstest::linesOf(cupstest::readPdf(m_goodPdf), false).words;
     QCOMPARE(printed.mid(1), cupstest::wordsOf(lines));
     // The edit stands in the view, and the next Print takes it.
@@ -499,7 +499,7 @@ void TestPrintFaults::printsThePageAsItWasWhenPrintWasPressed()
         d->accept();
     });
     QCOMPARE(again.errors, QStringList());
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     QCOMPARE(cupstest::linesOf(cupstest::readPdf(m_goodPdf), false).words.value(1),
              (QStringList{"Zanzibar", "Records", "Desk"}));
 }
@@ -544,7 +544,7 @@ void TestPrintFaults::exitDuringAWaitEndsThePrintingAtOnce()
         [&](QWidget *) {
             b.clickTab(kPage);
             cupsSetServer(scheduler.address().constData());
-            vcl::TPrintDialog::setShownHook([&](QDialog *d) {
+            vcl::TestPeer::setPrintDialogShownHook([&](QDialog *d) {
                 cupstest::choosePrinter(d, m_good);
                 d->accept();
             });
@@ -578,7 +578,7 @@ void TestPrintFaults::exitDuringAWaitEndsThePrintingAtOnce()
     QTest::qWait(200);
     QCOMPARE(errors.texts, QStringList());
     cupsSetServer(nullptr);
-    vcl::TPrintDialog::setShownHook({});
+    vcl::TestPeer::setPrintDialogShownHook({});
     QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
 
     // The next run of the printer object prints.

@@ -48,6 +48,31 @@ QString nextActive(const QString &was)
     return changed ? now : QString();
 }
 
+// Starts a program on the X server, talking to the scheduler at `address`.
+[[nodiscard]] bool startProgram(QProcess &run, const QString &path, const QByteArray &address)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(address));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(path);
+    return run.waitForStarted();
+}
+
+// Continue pressed on the title screen once it is active: the booklet
+// window's caption once it is, empty when either did not come.
+QString continueToBooklet()
+{
+    const QString title = nextActive(QString());
+    if (title.isEmpty()) {
+        qWarning("no title screen became active");
+        return {};
+    }
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    return nextActive(title);
+}
+
 } // namespace
 
 class TestX11PrintExit : public QObject {
@@ -64,7 +89,7 @@ void TestX11PrintExit::initTestCase()
 {
     CUPSTEST_REQUIRE();
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("needs xdotool");
+        QFAIL("needs xdotool (scripts/setup.sh installs it)");
 }
 
 void TestX11PrintExit::endsWithinASecond_data()
@@ -97,19 +122,12 @@ void TestX11PrintExit::endsWithinASecond()
     const Mode mode = fault == QLatin1String("silent") ? Mode::Silent : Mode::Slow;
 
     QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(scheduler.address()));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(program == QLatin1String("orvane") ? QStringLiteral(BOOKLETS_ORVANE)
-                                                 : QStringLiteral(BOOKLETS_KESTRIN));
-    QVERIFY(run.waitForStarted());
-    const QString title = nextActive(QString());
-    QVERIFY(!title.isEmpty());
+    QVERIFY(startProgram(run,
+                         program == QLatin1String("orvane") ? QStringLiteral(BOOKLETS_ORVANE)
+                                                            : QStringLiteral(BOOKLETS_KESTRIN),
+                         scheduler.address()));
     // Continue, then Print in the booklet window.
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    const QString booklet = nextActive(title);
+    const QString booklet = continueToBooklet();
     QVERIFY(!booklet.isEmpty());
     if (duringTheJob) {
         // The dialog opens over what CUPS said; its Print sends the job,
@@ -150,17 +168,8 @@ void TestX11PrintExit::aMinimisedWindowStillGetsItsDialog()
     QVERIFY(slow.isListening());
     slow.setDelay(std::chrono::milliseconds(1500));
     QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(slow.address()));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(QStringLiteral(BOOKLETS_ORVANE));
-    QVERIFY(run.waitForStarted());
-    const QString title = nextActive(QString());
-    QVERIFY(!title.isEmpty());
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    const QString booklet = nextActive(title);
+    QVERIFY(startProgram(run, QStringLiteral(BOOKLETS_ORVANE), slow.address()));
+    const QString booklet = continueToBooklet();
     QVERIFY(!booklet.isEmpty());
     const QString window = xdotool({QStringLiteral("getactivewindow")});
     xdotool({QStringLiteral("key"), QStringLiteral("alt+p")});
