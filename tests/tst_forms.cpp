@@ -183,8 +183,8 @@ void TestForms::altLetterWorksFromAnywhereButNotOnADisabledButton()
     QTest::keyClick(s.form.w("Memo1"), Qt::Key_O, Qt::AltModifier);
     QTRY_COMPARE(s.form.clicks, QStringList{"One"});
     QTest::keyClick(s.form.w("Memo1"), Qt::Key_T, Qt::AltModifier);
-    // Qt clicks a mnemonic's button 100 ms after the key (an animated click);
-    // 300 ms is ample for a click that should not come.
+    // A mnemonic's button is clicked within the key; 300 ms of events is
+    // ample for a click that should not come.
     QTest::qWait(300);
     QCOMPARE(s.form.clicks, QStringList{"One"});
 }

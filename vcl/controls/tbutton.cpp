@@ -4,10 +4,12 @@
 #include "vcl/controls/tbutton.h"
 
 #include "vcl/controls/caption.h"
+#include "vcl/controls/modalblocking.h"
 #include "vcl/controls/modalhost.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -78,11 +80,24 @@ void TButton::readProperties(const PropertyReader &props)
 
 void TButton::onClicked()
 {
+    if (blockedByModalWindow(this))
+        return;
     if (m_modalResult != 0) {
         if (auto *host = dynamic_cast<ModalHost *>(window()))
             host->setModalResult(m_modalResult);
     }
     fireClick();
+}
+
+bool TButton::event(QEvent *event)
+{
+    // The mnemonic is the only shortcut a button holds. One that names two
+    // buttons moves the focus between them, as Qt does.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+        press();
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)
