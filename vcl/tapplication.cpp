@@ -8,12 +8,16 @@
 #include "vcl/platformchoice.h"
 #include "vcl/tform.h"
 
+#include <QFontDatabase>
+
 namespace vcl {
 
 TApplication *Application = nullptr;
 
 namespace {
 int g_argc = 1;
+// Longer than a window manager takes to map a window.
+constexpr int FirstPictureLimitMs = 500;
 
 char **startArguments(char *programPath)
 {
@@ -29,10 +33,16 @@ TApplication::TApplication(int &, char **argv) : QApplication(g_argc, startArgum
     setQuitOnLastWindowClosed(false);
     installClassicLook();
     installAccessibility();
+    // The first text drawn needs the list of every installed font, which
+    // takes longer to read than the title screen takes to make and map; the
+    // font database is safe to use from any thread.
+    m_fontList = std::thread([] { QFontDatabase::families(); });
 }
 
 TApplication::~TApplication()
 {
+    if (m_fontList.joinable())
+        m_fontList.join();
     destroyForms();
     if (Application == this)
         Application = nullptr;
@@ -55,6 +65,9 @@ void TApplication::adoptForm(TForm *form)
         setWindowIcon(form->windowIcon());
     form->setWindowIconText(m_title);
     form->afterCreation();
+    // A form shown at creation is on the screen before the next one is made:
+    // the reader sees the title screen while the rest of the program loads.
+    form->waitUntilDrawn(FirstPictureLimitMs);
 }
 
 int TApplication::run()

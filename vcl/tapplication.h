@@ -4,6 +4,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace vcl {
@@ -25,7 +26,8 @@ public:
     void setTitle(const QString &title);
 
     // Creates a form, owned by the application until exit. A form whose
-    // description marks it visible is shown as soon as it exists.
+    // description marks it visible is shown as soon as it exists, and drawn
+    // on the screen before this returns.
     template <class Form, class... Args> Form *createForm(Form *&instance, Args &&...args)
     {
         instance = new Form(std::forward<Args>(args)...);
@@ -55,6 +57,8 @@ private:
 
     QString m_title;
     std::vector<TForm *> m_forms;
+    // Reads the system's font list while the first form is made and shown.
+    std::thread m_fontList;
     bool m_terminated = false;
 };
 

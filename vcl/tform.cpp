@@ -3,6 +3,7 @@
 #include "vcl/exceptions.h"
 #include "vcl/formloader.h"
 #include "vcl/paint.h"
+#include "vcl/picture.h"
 #include "vcl/tapplication.h"
 #include "vcl/tbutton.h"
 #include "vcl/widgetcontrol.h"
@@ -13,10 +14,12 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <functional>
 
 namespace vcl {
 
@@ -52,6 +55,24 @@ void collectTabOrder(const QWidget *parent, QList<QWidget *> &out)
         collectTabOrder(w, out);
     }
 }
+
+// Calls `exposed` whenever the window receives an expose event.
+class ExposeWatch final : public QObject {
+public:
+    ExposeWatch(QWindow *window, std::function<void()> exposed) : m_exposed(std::move(exposed))
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose)
+            m_exposed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_exposed;
+};
 
 } // namespace
 
@@ -105,7 +126,7 @@ void TForm::readProperties(const PropertyReader &props)
     m_visibleAtCreation = props.boolean("Visible", false);
     m_initialActiveControl = props.string("ActiveControl");
     if (props.has("Icon"))
-        setWindowIcon(QIcon(props.string("Icon")));
+        setWindowIcon(readIcon(props.string("Icon")));
 }
 
 void TForm::applyWindowStyle(const PropertyReader &props)
@@ -155,6 +176,26 @@ void TForm::afterCreation()
 {
     if (m_visibleAtCreation)
         show();
+}
+
+void TForm::waitUntilDrawn(int limitMs)
+{
+    QWindow *window = windowHandle();
+    if (!isVisible() || !window || window->isExposed())
+        return;
+    // The expose event paints the window; the loop ends right after it.
+    QEventLoop loop;
+    ExposeWatch watch(window, [&] {
+        QMetaObject::invokeMethod(
+            &loop,
+            [&] {
+                if (window->isExposed())
+                    loop.quit();
+            },
+            Qt::QueuedConnection);
+    });
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 int TForm::showModal()

@@ -71,6 +71,9 @@ public:
     // Called by the application right after creation: a form its description
     // marks visible is shown.
     virtual void afterCreation();
+    // Runs the event loop, user input held back, until the shown form has
+    // been exposed and painted, or for at most `limitMs`.
+    void waitUntilDrawn(int limitMs);
 
 protected:
     bool focusNextPrevChild(bool next) override;
