@@ -3,7 +3,7 @@
 // for printing. Read the ratio of each pair.
 
 #include "fakesurface.h"
-#include "vcl/windows1252.h"
+#include "vcl/core/windows1252.h"
 #include "viewer/locatetext.h"
 #include "viewer/printertextdevice.h"
 

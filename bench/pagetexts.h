@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/windows1252.h"
+#include "vcl/core/windows1252.h"
 
 #include <QFile>
 #include <QString>

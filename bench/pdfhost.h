@@ -3,8 +3,8 @@
 // The printer canvas over a PDF printer of a chosen page, as a print job
 // host: what a real job draws on, without the printing system behind it.
 
-#include "vcl/drawingsurface.h"
-#include "vcl/tprintercanvas.h"
+#include "vcl/core/drawingsurface.h"
+#include "vcl/printing/tprintercanvas.h"
 
 #include <QPageLayout>
 #include <QPageSize>

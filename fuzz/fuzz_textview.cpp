@@ -9,9 +9,9 @@
 // selections of two 2-byte positions each (start and length), then the
 // bytes of the text.
 
-#include "vcl/tapplication.h"
-#include "vcl/tmemo.h"
-#include "vcl/windows1252.h"
+#include "vcl/application/tapplication.h"
+#include "vcl/controls/tmemo.h"
+#include "vcl/core/windows1252.h"
 
 #include <QTextCursor>
 #include <cstddef>

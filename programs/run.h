@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vcl/tapplication.h"
-#include "vcl/windowclass.h"
+#include "vcl/application/tapplication.h"
+#include "vcl/platform/windowclass.h"
 #include "viewer/title.h"
 #include "viewer/titleforms.h"
 

@@ -1,36 +1,34 @@
 #!/usr/bin/env bash
-# The printing environment of the test suite: a running CUPS scheduler and PDF
-# queues whose output the tests read back.
+# The printing environment of the test suite: a CUPS scheduler of the run's
+# own and PDF queues on it whose output the tests read back.
 #
-#   eval "$(scripts/cups-test-env.sh start)"   starts cupsd where none runs, adds
-#                                               the test queue, prints the variables
-#   scripts/cups-test-env.sh stop              removes what start added, stops the
-#                                               cupsd it started (by its pid)
+#   eval "$(scripts/cups-test-env.sh start [--owner PID])"
+#        starts the scheduler, adds the test queue, prints the variables
+#        (CUPS_SERVER among them, so every CUPS client goes to this scheduler)
+#   scripts/cups-test-env.sh stop
+#        ends the scheduler of $BOOKLETS_TEST_CUPS_DIR by its pid and removes
+#        its folder, queues and all
 #   scripts/cups-test-env.sh add-queue NAME [--dpi N] [--stopped] [--rejecting]
-#                                               one more PDF queue; prints its file
+#        one more PDF queue on it; prints its file
 #   scripts/cups-test-env.sh remove-queue NAME
 #
-# State (pid, log, PDF output) lives in $BUILD_DIR/cups-test (default build/).
-# Every command is safe to run again. Needs root for cupsd and lpadmin.
-#
-# The one system file start may change is cups-files.conf, to allow file:
-# devices (FileDevice Yes), and only where no scheduler of someone else's is
-# running; the original is kept in the state directory and put back by stop.
-# A scheduler already running with FileDevice Yes is used as it is. When
-# start cannot do its work it says why and exits before changing anything.
+# The scheduler is a cupsd with a folder of its own under /tmp: its server
+# root and configuration (cupsd.conf, cups-files.conf with FileDevice Yes),
+# spool, cache, state, logs, the queues' PPDs and PDF output, and the domain
+# socket it listens on, its only listener. It runs beside any scheduler the
+# machine has, which it never talks to; no file under /etc/cups is changed.
+# Each start makes a new one, so runs side by side never meet.
+# With --owner PID it also ends when that process does. Root is not needed.
+# When start cannot do its work it says why, leaves nothing behind and exits 1.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${BUILD_DIR:-$top/build}
-state=${BOOKLETS_TEST_CUPS_DIR:-$build/cups-test}
-# Worktrees testing side by side each name a queue of their own.
 queue=${BOOKLETS_TEST_QUEUE_NAME:-BookletsPDF}
 # Generic PDF driver: CUPS runs only pdftopdf, so the printed PDF keeps its text
 # and fonts for pdftotext and pdffonts.
 ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
-files_conf=${BOOKLETS_CUPS_FILES_CONF:-/etc/cups/cups-files.conf}
-# The original cups-files.conf, kept while start's change stands.
-files_conf_saved=$state/cups-files.conf.orig
+# Marks a folder as one this script made: stop removes no other.
+marker=booklets-test-scheduler
 
 say() { echo "cups-test-env: $*" >&2; }
 die() {
@@ -38,61 +36,80 @@ die() {
     exit 1
 }
 
-scheduler_running() { lpstat -r 2>/dev/null | grep -q 'is running'; }
-
-our_cupsd_alive() {
-    [ -f "$state/cupsd.pid" ] && kill -0 "$(cat "$state/cupsd.pid")" 2>/dev/null
+scheduler_alive() {
+    [ -f "$1/cupsd.pid" ] && kill -0 "$(cat "$1/cupsd.pid")" 2>/dev/null
 }
 
-wait_for_scheduler() {
-    for _ in $(seq 1 200); do
-        scheduler_running && return 0
-        sleep 0.05
-    done
-    die "cupsd did not come up; see $state/cupsd.log"
+# The scheduler folder of the environment the caller is in; the CUPS tools
+# are pointed at its socket whatever CUPS_SERVER says.
+use_state() {
+    state=${BOOKLETS_TEST_CUPS_DIR:-}
+    [ -n "$state" ] && [ -f "$state/$marker" ] ||
+        die "no test scheduler here (BOOKLETS_TEST_CUPS_DIR): run eval \"\$(scripts/cups-test-env.sh start)\" first"
+    scheduler_alive "$state" || die "the test scheduler of $state is not running; see $state/log/error_log"
+    export CUPS_SERVER=$state/cups.sock
 }
 
-start_cupsd() {
-    command -v cupsd >/dev/null || die "cupsd not found (install cups: scripts/setup.sh)"
-    mkdir -p /run/cups
-    setsid cupsd -f </dev/null >"$state/cupsd.log" 2>&1 &
-    echo $! >"$state/cupsd.pid"
-    wait_for_scheduler
-    say "started cupsd (pid $(cat "$state/cupsd.pid"))"
+write_configuration() {
+    local d=$1
+    mkdir -p "$d/spool/tmp" "$d/cache" "$d/state" "$d/log" "$d/ppd"
+    {
+        echo "ServerRoot $d"
+        echo "StateDir $d/state"
+        echo "CacheDir $d/cache"
+        echo "RequestRoot $d/spool"
+        echo "TempDir $d/spool/tmp"
+        echo "AccessLog $d/log/access_log"
+        echo "ErrorLog $d/log/error_log"
+        echo "PageLog $d/log/page_log"
+        echo "Printcap $d/printcap"
+        # The test queues print to files.
+        echo "FileDevice Yes"
+        # Run as a user, cupsd runs its filters as that user; as root, as lp.
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "User $(id -un)"
+            echo "Group $(id -gn)"
+            echo "SystemGroup $(id -gn)"
+        fi
+    } >"$d/cups-files.conf"
+    # Only the socket listens, and only this run knows it: every operation is
+    # allowed without authentication.
+    cat >"$d/cupsd.conf" <<EOF
+Listen $d/cups.sock
+LogLevel warn
+Browsing No
+WebInterface No
+DefaultEncryption Never
+<Policy default>
+  JobPrivateAccess default
+  JobPrivateValues default
+  SubscriptionPrivateAccess default
+  SubscriptionPrivateValues default
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
 }
 
-stop_our_cupsd() {
-    our_cupsd_alive || {
-        rm -f "$state/cupsd.pid"
-        return 0
-    }
-    local pid
-    pid=$(cat "$state/cupsd.pid")
-    kill "$pid"
-    for _ in $(seq 1 200); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    rm -f "$state/cupsd.pid"
-    say "stopped cupsd (pid $pid)"
-}
-
-file_device_enabled() { grep -q '^FileDevice[[:space:]]\+Yes' "$files_conf"; }
-
-# file: device URIs are off by default; the test queues need them. The
-# original file is kept first, once, for stop to put back.
-enable_file_device() {
-    [ -f "$files_conf_saved" ] || cp -p "$files_conf" "$files_conf_saved"
-    sed -i '/^#\?FileDevice[[:space:]]/d' "$files_conf"
-    echo 'FileDevice Yes' >>"$files_conf"
-    say "enabled FileDevice in $files_conf (stop puts the original back)"
-}
-
-restore_files_conf() {
-    [ -f "$files_conf_saved" ] || return 0
-    cp -p "$files_conf_saved" "$files_conf"
-    rm -f "$files_conf_saved"
-    say "put back the original $files_conf"
+# stop_scheduler DIR: ends its cupsd (and watcher) by pid and removes DIR.
+stop_scheduler() {
+    local d=$1 pid
+    [ -f "$d/$marker" ] || return 0
+    if [ -f "$d/watcher.pid" ]; then
+        kill "$(cat "$d/watcher.pid")" 2>/dev/null || true
+    fi
+    if scheduler_alive "$d"; then
+        pid=$(cat "$d/cupsd.pid")
+        kill "$pid"
+        for _ in $(seq 1 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+        say "stopped the test scheduler (pid $pid)"
+    fi
+    rm -rf "$d"
 }
 
 # add_queue NAME [--dpi N] [--stopped] [--rejecting]: prints the queue's PDF file.
@@ -112,8 +129,7 @@ add_queue() {
         esac
         shift
     done
-    [ -f "$ppd" ] || die "$ppd missing (install cups-filters)"
-    mkdir -p "$state"
+    [ -f "$ppd" ] || die "$ppd missing (install cups-filters: scripts/setup.sh)"
     local driver=$ppd
     if [ -n "$dpi" ]; then
         driver=$state/$name.ppd
@@ -123,7 +139,7 @@ add_queue() {
     rm -f "$out"
     # The drivers-are-deprecated warning is expected: the PPD is the point.
     lpadmin -p "$name" -E -v "file://$out" -P "$driver" 2>/dev/null ||
-        die "lpadmin could not add $name"
+        die "lpadmin could not add $name on $CUPS_SERVER"
     cupsenable "$name"
     cupsaccept "$name"
     [ "$stopped" = 1 ] && cupsdisable "$name"
@@ -138,44 +154,63 @@ remove_queue() {
 }
 
 cmd_start() {
-    # Everything that can stop the work is checked before anything changes.
-    [ "$(id -u)" -eq 0 ] || die "start needs root (cupsd and lpadmin); nothing was changed"
-    command -v lpadmin >/dev/null || die "lpadmin not found (install cups: scripts/setup.sh); nothing was changed"
-    [ -f "$ppd" ] || die "$ppd missing (install cups-filters); nothing was changed"
-    [ -f "$files_conf" ] || die "$files_conf missing (install cups: scripts/setup.sh); nothing was changed"
-    local ours=0 foreign=0
-    if our_cupsd_alive; then
-        ours=1
-    elif scheduler_running; then
-        foreign=1
-    else
-        command -v cupsd >/dev/null || die "cupsd not found (install cups: scripts/setup.sh); nothing was changed"
-    fi
-    if [ "$foreign" = 1 ] && ! file_device_enabled; then
-        die "a cupsd not started here is running without 'FileDevice Yes' in $files_conf, which the test" \
-            "queues need; add it and restart that cupsd, or stop it so that start runs one of its own." \
-            "Nothing was changed"
-    fi
+    local owner=
+    while [ $# -gt 0 ]; do
+        case $1 in
+        --owner)
+            owner=$2
+            shift
+            ;;
+        *) die "start: unknown option $1" ;;
+        esac
+        shift
+    done
+    # Everything that can stop the work is checked before anything is made.
+    local tool
+    for tool in cupsd lpadmin lpstat cupsenable cupsaccept; do
+        command -v "$tool" >/dev/null ||
+            die "$tool not found (install cups, cups-client: scripts/setup.sh); nothing was started"
+    done
+    [ -f "$ppd" ] || die "$ppd missing (install cups-filters: scripts/setup.sh); nothing was started"
 
-    mkdir -p "$state"
-    if ! file_device_enabled; then
-        enable_file_device
-        # Configuration files are read at start only.
-        [ "$ours" = 1 ] && stop_our_cupsd
-        ours=0
+    # /tmp rather than the build folder: filters run as lp must reach the
+    # PPDs, and a domain socket's path must stay short.
+    state=$(mktemp -d /tmp/booklets-cups.XXXXXX) || die "cannot make a folder in /tmp; nothing was started"
+    chmod 755 "$state"
+    touch "$state/$marker"
+    trap 'stop_scheduler "$state"' EXIT
+    write_configuration "$state"
+    export CUPS_SERVER=$state/cups.sock
+
+    setsid cupsd -f -c "$state/cupsd.conf" -s "$state/cups-files.conf" </dev/null >"$state/cupsd.out" 2>&1 &
+    echo $! >"$state/cupsd.pid"
+    local up=0
+    for _ in $(seq 1 200); do
+        scheduler_alive "$state" || break
+        if lpstat -r 2>/dev/null | grep -q 'is running'; then
+            up=1
+            break
+        fi
+        sleep 0.05
+    done
+    if [ "$up" = 0 ]; then
+        say "the test scheduler did not come up; cupsd said:"
+        cat "$state/cupsd.out" "$state/log/error_log" 2>/dev/null | tail -20 >&2
+        exit 1
     fi
-    if [ "$foreign" = 1 ]; then
-        say "using the cupsd already running"
-    elif [ "$ours" = 0 ]; then
-        start_cupsd
+    if [ -n "$owner" ]; then
+        # Ends the scheduler once the owner is gone, however that went.
+        setsid bash -c 'while kill -0 "$1" 2>/dev/null && kill -0 "$2" 2>/dev/null; do sleep 2; done
+            kill "$2" 2>/dev/null; sleep 1; kill -KILL "$2" 2>/dev/null; rm -rf "$3"' \
+            _ "$owner" "$(cat "$state/cupsd.pid")" "$state" </dev/null >/dev/null 2>&1 &
+        echo $! >"$state/watcher.pid"
     fi
     local out
     out=$(add_queue "$queue")
-    touch "$state/queue-added"
-    if ! lpstat -d 2>/dev/null | grep -q 'system default destination:'; then
-        lpadmin -d "$queue"
-        say "made $queue the default printer"
-    fi
+    lpadmin -d "$queue"
+    trap - EXIT
+    say "started the test scheduler (pid $(cat "$state/cupsd.pid")) on $CUPS_SERVER"
+    echo "export CUPS_SERVER=$CUPS_SERVER"
     echo "export BOOKLETS_TEST_QUEUE=$queue"
     echo "export BOOKLETS_TEST_PDF=$out"
     echo "export BOOKLETS_TEST_CUPS_DIR=$state"
@@ -183,30 +218,31 @@ cmd_start() {
 }
 
 cmd_stop() {
-    if scheduler_running; then
-        [ -f "$state/queue-added" ] && remove_queue "$queue"
-        # Queues the tests added and did not remove (a test killed halfway):
-        # every queue printing into the state directory is one of ours.
-        # lpstat fails when no queue is left at all.
-        { lpstat -v 2>/dev/null || true; } | sed -n "s|^device for \([^:]*\): .*$state/.*|\1|p" |
-            while read -r name; do remove_queue "$name"; done
-    fi
-    rm -f "$state/queue-added"
-    stop_our_cupsd
-    restore_files_conf
+    local d=${BOOKLETS_TEST_CUPS_DIR:-}
+    [ -n "$d" ] || return 0
+    [ -f "$d/$marker" ] || {
+        [ -e "$d" ] && say "$d is not a test scheduler's folder; left as it is"
+        return 0
+    }
+    stop_scheduler "$d"
 }
 
 case ${1:-} in
-start) cmd_start ;;
+start)
+    shift
+    cmd_start "$@"
+    ;;
 stop) cmd_stop ;;
 add-queue)
     shift
     [ $# -ge 1 ] || die "usage: $0 add-queue NAME [--dpi N] [--stopped] [--rejecting]"
+    use_state
     add_queue "$@"
     ;;
 remove-queue)
     [ $# -ge 2 ] || die "usage: $0 remove-queue NAME"
+    use_state
     remove_queue "$2"
     ;;
-*) die "usage: $0 start|stop|add-queue NAME [options]|remove-queue NAME" ;;
+*) die "usage: $0 start [--owner PID]|stop|add-queue NAME [options]|remove-queue NAME" ;;
 esac

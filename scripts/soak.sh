@@ -6,13 +6,13 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export BUILD_DIR=${BUILD_DIR:-$top/build}
-# A queue and a state folder of its own, so that a test run beside it, which
-# removes the queues of its state folder when it ends, leaves the soak's alone.
-export BOOKLETS_TEST_QUEUE_NAME=${BOOKLETS_TEST_QUEUE_NAME:-BookletsPDF}-soak
-export BOOKLETS_TEST_CUPS_DIR=${BOOKLETS_TEST_CUPS_DIR:-$BUILD_DIR/cups-soak}
 bash "$top/scripts/setup.sh"
 
-eval "$(bash "$top/scripts/cups-test-env.sh" start)"
+# A CUPS scheduler of the soak's own, so test runs beside it never meet it.
+trap 'exit 130' INT TERM
+cups_env=$(bash "$top/scripts/cups-test-env.sh" start --owner $$) ||
+  { echo "soak: the test scheduler could not be started (see above)" >&2; exit 1; }
+eval "$cups_env"
 trap 'bash "$top/scripts/cups-test-env.sh" stop' EXIT
 
 export QT_QPA_PLATFORM=offscreen QT_ACCESSIBILITY=0

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Sets everything up (packages, builds), starts CUPS with the test print
-# queues, runs the whole test suite on the offscreen platform, then the suite
-# and the fuzz targets of the sanitizer build, and stops what it started.
+# Sets everything up (packages, builds), starts a CUPS scheduler of the run's
+# own with the test print queues, runs the whole test suite on the offscreen
+# platform, then the suite and the fuzz targets of the sanitizer build, and
+# stops what it started.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export BUILD_DIR=${BUILD_DIR:-$top/build}
 bash "$top/scripts/setup.sh"
+# The printing tests' scheduler, beside any the machine runs; without it the
+# run stops here, saying why.
+trap 'exit 130' INT TERM
+cups_env=$(bash "$top/scripts/cups-test-env.sh" start --owner $$) ||
+  { echo "test: the test scheduler could not be started (see above)" >&2; exit 1; }
+eval "$cups_env"
+trap 'bash "$top/scripts/cups-test-env.sh" stop' EXIT
 # The same suite again, and each fuzz target for a few seconds, under
 # AddressSanitizer and UndefinedBehaviorSanitizer in a build of their own.
 asan=$(bash "$top/scripts/sanitize-build.sh")
-
-eval "$(bash "$top/scripts/cups-test-env.sh" start)"
-trap 'bash "$top/scripts/cups-test-env.sh" stop' EXIT
 
 export QT_QPA_PLATFORM=offscreen
 status=0

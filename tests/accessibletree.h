@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/ttabbednotebook.h"
+#include "vcl/controls/ttabbednotebook.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,12 +2,11 @@
 
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
-#include "vcl/tapplication.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tfinddialog.h"
-#include "vcl/tmemo.h"
-#include "vcl/ttabbednotebook.h"
-#include "viewer/search.h"
+#include "vcl/application/tapplication.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/tmemo.h"
+#include "vcl/controls/ttabbednotebook.h"
+#include "vcl/dialogs/tfinddialog.h"
 #include "viewer/titleforms.h"
 #include "viewer/unit1.h"
 #include "viewer/unit2.h"
@@ -30,7 +29,6 @@ struct Booklet {
     explicit Booklet(const viewer::Title &title)
     {
         vcl::Application->destroyForms();
-        viewer::LastSearchText.clear();
         viewer::createTitleForms(*vcl::Application, title);
     }
     ~Booklet()

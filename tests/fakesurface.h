@@ -3,8 +3,8 @@
 // A printer with exact metrics for tests: it is both the job host and the
 // drawing surface, and records every job call, page call and drawn run.
 
-#include "vcl/drawingsurface.h"
-#include "vcl/exceptions.h"
+#include "vcl/core/drawingsurface.h"
+#include "vcl/core/exceptions.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,16 +1,16 @@
 # The printer object, its surface, the print dialog and real printing on CUPS.
 # The CUPS cases need the environment printed by scripts/cups-test-env.sh start
-# and skip without it; each program prints on queues of its own, so the
-# programs can run side by side.
-booklet_test(tst_tprinter SOURCES tst_tprinter.cpp cupstest.h LIBS vcl_printer cups_client LABELS printing)
-booklet_test(tst_printdialog SOURCES tst_printdialog.cpp cupstest.h LIBS vcl_printer cups_client LABELS printing)
-booklet_test(tst_cupsprinting SOURCES tst_cupsprinting.cpp cupstest.h LIBS vcl_printer viewer_core cups_client LABELS printing)
+# (the run's own scheduler) and skip without it; each program prints on queues
+# of its own, so the programs can run side by side.
+booklet_test(tst_tprinter SOURCES tst_tprinter.cpp cupstest.h LIBS vcl_printing cups_client LABELS printing)
+booklet_test(tst_printdialog SOURCES tst_printdialog.cpp cupstest.h LIBS vcl_dialogs cups_client LABELS printing)
+booklet_test(tst_cupsprinting SOURCES tst_cupsprinting.cpp cupstest.h LIBS vcl_printing viewer_core cups_client LABELS printing)
 # Printing faults from the Print button: queues that hold, refuse or vanish,
 # schedulers that are gone or silent, no printer, no spool folder.
 booklet_test(tst_printfaults SOURCES tst_printfaults.cpp booklet.h cupstest.h silentscheduler.h
   LIBS orvane_title kestrin_title cups_client LABELS printing)
-# The test printing environment refuses before changing anything and puts back
-# what it changes.
+# The test printing environment: a scheduler of each run's own, apart from the
+# machine's and from other runs', gone without a trace when the run ends.
 add_test(NAME cups_test_env COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cupsenv-test.sh
   ${CMAKE_SOURCE_DIR}/scripts/cups-test-env.sh)
-set_tests_properties(cups_test_env PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS printing)
+set_tests_properties(cups_test_env PROPERTIES TIMEOUT 120 LABELS printing)

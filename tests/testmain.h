@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/tapplication.h"
+#include "vcl/application/tapplication.h"
 
 #include <QTest>
 

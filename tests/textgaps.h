@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/tmemo.h"
+#include "vcl/controls/tmemo.h"
 
 #include <QImage>
 #include <QScrollBar>

@@ -3,11 +3,11 @@
 #include "testmain.h"
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tfinddialog.h"
-#include "vcl/timage.h"
-#include "vcl/tlabel.h"
-#include "vcl/tpanel.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/timage.h"
+#include "vcl/controls/tlabel.h"
+#include "vcl/controls/tpanel.h"
+#include "vcl/dialogs/tfinddialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>

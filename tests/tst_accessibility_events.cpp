@@ -5,12 +5,12 @@
 #include "booklet.h"
 #include "modal.h"
 #include "testmain.h"
-#include "vcl/messagebox.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tbutton.h"
-#include "vcl/tfinddialog.h"
-#include "vcl/tlabel.h"
-#include "vcl/tlistbox.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/tbutton.h"
+#include "vcl/controls/tlabel.h"
+#include "vcl/controls/tlistbox.h"
+#include "vcl/dialogs/messagebox.h"
+#include "vcl/dialogs/tfinddialog.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "booklet.h"
 #include "testmain.h"
-#include "vcl/tbutton.h"
-#include "vcl/tlistbox.h"
+#include "vcl/controls/tbutton.h"
+#include "vcl/controls/tlistbox.h"
 
 #include <QApplication>
 #include <memory>

@@ -2,9 +2,9 @@
 #include "testmain.h"
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
-#include "vcl/palette.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/timage.h"
+#include "vcl/controls/palette.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/timage.h"
 
 #include <QFile>
 #include <QPainter>

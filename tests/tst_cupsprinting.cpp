@@ -5,8 +5,8 @@
 // refuse or lose a job.
 
 #include "cupstest.h"
-#include "vcl/exceptions.h"
-#include "vcl/tprinter.h"
+#include "vcl/core/exceptions.h"
+#include "vcl/printing/tprinter.h"
 #include "viewer/pagelayout.h"
 #include "viewer/printertextdevice.h"
 

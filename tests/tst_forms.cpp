@@ -1,11 +1,11 @@
 #include "modal.h"
 #include "testmain.h"
-#include "vcl/exceptions.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tbutton.h"
-#include "vcl/tform.h"
-#include "vcl/tmemo.h"
-#include "vcl/tpanel.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/tbutton.h"
+#include "vcl/controls/tmemo.h"
+#include "vcl/controls/tpanel.h"
+#include "vcl/core/exceptions.h"
+#include "vcl/forms/tform.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -2,9 +2,9 @@
 #include "modal.h"
 #include "testmain.h"
 #include "titles/kestrin/kestrin.h"
-#include "vcl/messagebox.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tlabel.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/tlabel.h"
+#include "vcl/dialogs/messagebox.h"
 
 #include <QClipboard>
 #include <QMessageBox>

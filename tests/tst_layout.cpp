@@ -7,11 +7,11 @@
 #include "testmain.h"
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
-#include "vcl/palette.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tbutton.h"
-#include "vcl/timage.h"
-#include "vcl/tlabel.h"
+#include "vcl/controls/palette.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/tbutton.h"
+#include "vcl/controls/timage.h"
+#include "vcl/controls/tlabel.h"
 
 #include <QScrollBar>
 

@@ -1,8 +1,8 @@
 #include "modal.h"
 #include "testmain.h"
-#include "vcl/exceptions.h"
-#include "vcl/messagebox.h"
-#include "vcl/tapplication.h"
+#include "vcl/application/tapplication.h"
+#include "vcl/core/exceptions.h"
+#include "vcl/dialogs/messagebox.h"
 
 #include <QLabel>
 #include <QMessageBox>

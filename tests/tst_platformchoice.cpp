@@ -1,6 +1,6 @@
 #include "testmain.h"
-#include "vcl/platformchoice.h"
-#include "vcl/windowclass.h"
+#include "vcl/platform/platformchoice.h"
+#include "vcl/platform/windowclass.h"
 
 class TestPlatformChoice : public QObject {
     Q_OBJECT

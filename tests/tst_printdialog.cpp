@@ -2,9 +2,9 @@
 // and what a confirmed or cancelled dialog leaves behind, on real CUPS queues.
 
 #include "cupstest.h"
-#include "vcl/exceptions.h"
-#include "vcl/tprintdialog.h"
-#include "vcl/tprinter.h"
+#include "vcl/core/exceptions.h"
+#include "vcl/dialogs/tprintdialog.h"
+#include "vcl/printing/tprinter.h"
 
 #include <QAbstractButton>
 #include <QApplication>

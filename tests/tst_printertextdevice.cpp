@@ -1,5 +1,5 @@
 #include "fakesurface.h"
-#include "vcl/exceptions.h"
+#include "vcl/core/exceptions.h"
 #include "viewer/pagelayout.h"
 #include "viewer/printertextdevice.h"
 

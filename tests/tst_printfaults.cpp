@@ -11,10 +11,10 @@
 #include "silentscheduler.h"
 #include "testmain.h"
 #include "titles/orvane/orvane.h"
-#include "vcl/cupsconnection.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tprintdialog.h"
-#include "vcl/tprinter.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/dialogs/tprintdialog.h"
+#include "vcl/printing/cupsconnection.h"
+#include "vcl/printing/tprinter.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>

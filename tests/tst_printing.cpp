@@ -7,9 +7,9 @@
 #include "testmain.h"
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tprintdialog.h"
-#include "vcl/tprinter.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/dialogs/tprintdialog.h"
+#include "vcl/printing/tprinter.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "testmain.h"
 #include "textgaps.h"
-#include "vcl/fonts.h"
-#include "vcl/tbutton.h"
-#include "vcl/tlabel.h"
-#include "vcl/tlistbox.h"
-#include "vcl/tpanel.h"
+#include "vcl/controls/tbutton.h"
+#include "vcl/controls/tlabel.h"
+#include "vcl/controls/tlistbox.h"
+#include "vcl/controls/tpanel.h"
+#include "vcl/core/fonts.h"
 #include "windows.h"
 
 #include <QCheckBox>

@@ -3,10 +3,10 @@
 #include "testmain.h"
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
-#include "vcl/messagebox.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tfinddialog.h"
-#include "vcl/tlistbox.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/tlistbox.h"
+#include "vcl/dialogs/messagebox.h"
+#include "vcl/dialogs/tfinddialog.h"
 #include "viewer/locatetext.h"
 
 #include <QLabel>
@@ -160,7 +160,7 @@ void TestSearch::walksEveryMatchThenNotFoundThenStartsOver()
     QCOMPARE(view->verticalScrollBar()->value(), 0);
     find(b, pattern);
     QCOMPARE(view->selStart(), all.first());
-    QCOMPARE(viewer::LastSearchText, pattern);
+    QCOMPARE(b.dlg()->search().lastText(), pattern);
 }
 
 void TestSearch::findNextMovesPastLineBreaksInThePattern_data()
@@ -338,7 +338,7 @@ void TestSearch::aDialogLeftOpenOnTheMenuSearchesTheHiddenView()
     QTest::mouseClick(fd->findNextButton(), Qt::LeftButton);
     QCOMPARE(error, QStringLiteral("Orvane|Cannot focus a disabled or invisible window."));
     QCOMPARE(b.memo(4)->selLength(), 0);
-    QCOMPARE(viewer::LastSearchText, QStringLiteral("customs"));
+    QCOMPARE(b.dlg()->search().lastText(), QStringLiteral("customs"));
     // The dialog would close from a queued call, which runs at the next
     // event processing: 50 ms of events is ample for it to have gone.
     QTest::qWait(50);

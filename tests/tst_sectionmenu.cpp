@@ -2,11 +2,11 @@
 #include "testmain.h"
 #include "titles/orvane/orvane.h"
 #include "titles/orvane/sectionmenu.h"
-#include "vcl/palette.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tbutton.h"
-#include "vcl/tlistbox.h"
-#include "vcl/tpanel.h"
+#include "vcl/controls/palette.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/tbutton.h"
+#include "vcl/controls/tlistbox.h"
+#include "vcl/controls/tpanel.h"
 
 namespace {
 

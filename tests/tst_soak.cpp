@@ -7,12 +7,12 @@
 #include "booklet.h"
 #include "cupstest.h"
 #include "testmain.h"
-#include "vcl/messagebox.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tfinddialog.h"
-#include "vcl/tlistbox.h"
-#include "vcl/tprintdialog.h"
-#include "vcl/tprinter.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/tlistbox.h"
+#include "vcl/dialogs/messagebox.h"
+#include "vcl/dialogs/tfinddialog.h"
+#include "vcl/dialogs/tprintdialog.h"
+#include "vcl/printing/tprinter.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

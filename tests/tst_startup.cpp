@@ -3,8 +3,8 @@
 #include "testmain.h"
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tbutton.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/tbutton.h"
 
 #include <QMessageBox>
 #include <QScreen>

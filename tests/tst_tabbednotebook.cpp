@@ -1,7 +1,7 @@
 #include "testmain.h"
-#include "vcl/tform.h"
-#include "vcl/tmemo.h"
-#include "vcl/ttabbednotebook.h"
+#include "vcl/controls/tmemo.h"
+#include "vcl/controls/ttabbednotebook.h"
+#include "vcl/forms/tform.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "testmain.h"
-#include "vcl/tform.h"
-#include "vcl/tmemo.h"
-#include "vcl/windows1252.h"
+#include "vcl/controls/tmemo.h"
+#include "vcl/core/windows1252.h"
+#include "vcl/forms/tform.h"
 
 #include <QClipboard>
 #include <QMimeData>

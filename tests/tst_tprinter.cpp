@@ -3,11 +3,11 @@
 // printer object on the real CUPS queue.
 
 #include "cupstest.h"
-#include "vcl/cupsjob.h"
-#include "vcl/exceptions.h"
-#include "vcl/fonts.h"
-#include "vcl/tprinter.h"
-#include "vcl/tprintercanvas.h"
+#include "vcl/core/exceptions.h"
+#include "vcl/core/fonts.h"
+#include "vcl/printing/cupsjob.h"
+#include "vcl/printing/tprinter.h"
+#include "vcl/printing/tprintercanvas.h"
 
 #include <QFontInfo>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "vcl/tapplication.h"
-#include "vcl/tmemo.h"
+#include "vcl/application/tapplication.h"
+#include "vcl/controls/tmemo.h"
 
 #include <QClipboard>
 #include <QProcess>

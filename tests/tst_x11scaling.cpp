@@ -1,6 +1,6 @@
 #include "testmain.h"
 #include "textgaps.h"
-#include "vcl/tlistbox.h"
+#include "vcl/controls/tlistbox.h"
 #include "windows.h"
 
 #include <QDir>

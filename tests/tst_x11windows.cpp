@@ -1,10 +1,10 @@
 #include "booklet.h"
 #include "modal.h"
 #include "testmain.h"
-#include "vcl/exceptions.h"
-#include "vcl/messagebox.h"
-#include "vcl/tapplication.h"
-#include "vcl/tprintdialog.h"
+#include "vcl/application/tapplication.h"
+#include "vcl/core/exceptions.h"
+#include "vcl/dialogs/messagebox.h"
+#include "vcl/dialogs/tprintdialog.h"
 
 #include <QAbstractButton>
 #include <QPrintDialog>

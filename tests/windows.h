@@ -2,10 +2,10 @@
 
 #include "booklet.h"
 #include "modal.h"
-#include "vcl/messagebox.h"
-#include "vcl/tbitbtn.h"
-#include "vcl/tfinddialog.h"
-#include "vcl/tprintdialog.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/dialogs/messagebox.h"
+#include "vcl/dialogs/tfinddialog.h"
+#include "vcl/dialogs/tprintdialog.h"
 
 #include <QLineEdit>
 #include <QPrintDialog>

@@ -1,7 +1,7 @@
 #include "viewer/pageprint.h"
 
-#include "vcl/tmemo.h"
-#include "vcl/tprinter.h"
+#include "vcl/controls/tmemo.h"
+#include "vcl/printing/tprinter.h"
 #include "viewer/heldtext.h"
 #include "viewer/pagelayout.h"
 
@@ -22,18 +22,21 @@ private:
 
 } // namespace
 
-void printPageInCourierNew(vcl::TMemo &view)
+void printPage(vcl::TMemo &view, const Title &title, int pageIndex)
 {
     MemoLines lines(view);
     vcl::TPrinter &printer = vcl::Printer();
-    printPlainPage(printer, lines,
-                   [&printer] { printer.canvas().setFont(QStringLiteral("Courier New"), 10); });
-}
-
-void printPageWithHeading(vcl::TMemo &view, const QString &heading)
-{
-    MemoLines lines(view);
-    printHeadedPage(vcl::Printer(), lines, QStringView(heading).left(HeldTextLimit));
+    switch (title.pagePrint) {
+    case Title::PagePrint::CourierNew:
+        printPlainPage(printer, lines,
+                       [&printer] { printer.canvas().setFont(QStringLiteral("Courier New"), 10); });
+        return;
+    case Title::PagePrint::Headed: {
+        const QString heading = title.printHeadings.value(pageIndex);
+        printHeadedPage(printer, lines, QStringView(heading).left(HeldTextLimit));
+        return;
+    }
+    }
 }
 
 } // namespace viewer

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "viewer/title.h"
 
 namespace vcl {
 class TMemo;
@@ -8,11 +8,8 @@ class TMemo;
 
 namespace viewer {
 
-// Prints a view as one job in "Courier New" 10 points: an empty line, then
-// the view's lines.
-void printPageInCourierNew(vcl::TMemo &view);
-// Prints a view as one job in the printer's own font: the heading, an empty
-// line, then the view's lines.
-void printPageWithHeading(vcl::TMemo &view, const QString &heading);
+// Prints the view of page `pageIndex` as one job, laid out as the title's
+// pages print.
+void printPage(vcl::TMemo &view, const Title &title, int pageIndex);
 
 } // namespace viewer

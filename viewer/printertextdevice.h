@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/drawingsurface.h"
+#include "vcl/core/drawingsurface.h"
 
 #include <QString>
 #include <QStringView>

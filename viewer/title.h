@@ -1,19 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
-
-namespace vcl {
-class TMemo;
-}
 
 namespace viewer {
 
 class TTabbedNotebookDlg;
 
 // What one title gives the viewer: its application title, how the desktop
-// knows its windows, its three form descriptions, its own booklet-window
-// handlers and how it prints a page.
+// knows its windows, its three form descriptions, how its pages print, and
+// its own booklet-window handlers.
 //
 // The forms must hold the controls the viewer looks up by name; a form that
 // lacks one stops the start-up with an error box naming the form and the
@@ -46,11 +43,21 @@ struct Title {
     QString titleScreenForm;
     QString aboutBoxForm;
     QString bookletForm;
+    // How Print lays the current page out, as one job.
+    enum class PagePrint {
+        // An empty line, then the page's lines, in "Courier New" 10 points.
+        CourierNew,
+        // The page's print heading, an empty line, then the page's lines, in
+        // the printer's own font.
+        Headed,
+    };
+    PagePrint pagePrint = PagePrint::CourierNew;
+    // For PagePrint::Headed: the line printed above each page, by page index
+    // (none past the last).
+    QStringList printHeadings;
     // Declares the title's own handlers (those its booklet description names
     // beyond the viewer's), once the window's controls exist.
     std::function<void(TTabbedNotebookDlg &)> declareHandlers;
-    // The page print operation for the view of page `pageIndex`.
-    std::function<void(vcl::TMemo &view, int pageIndex)> printPage;
 };
 
 } // namespace viewer

@@ -1,7 +1,7 @@
 #include "viewer/titleforms.h"
 
-#include "vcl/exceptions.h"
-#include "vcl/tapplication.h"
+#include "vcl/application/tapplication.h"
+#include "vcl/core/exceptions.h"
 #include "viewer/unit1.h"
 #include "viewer/unit2.h"
 #include "viewer/unit3.h"

@@ -1,8 +1,8 @@
 #include "viewer/unit1.h"
 
-#include "vcl/tbutton.h"
-#include "vcl/timage.h"
-#include "vcl/tlabel.h"
+#include "vcl/controls/tbutton.h"
+#include "vcl/controls/timage.h"
+#include "vcl/controls/tlabel.h"
 #include "viewer/unit3.h"
 
 namespace viewer {

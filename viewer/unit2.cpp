@@ -1,9 +1,9 @@
 #include "viewer/unit2.h"
 
-#include "vcl/tbitbtn.h"
-#include "vcl/timage.h"
-#include "vcl/tlabel.h"
-#include "vcl/tpanel.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/timage.h"
+#include "vcl/controls/tlabel.h"
+#include "vcl/controls/tpanel.h"
 
 namespace viewer {
 

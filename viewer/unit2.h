@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/tform.h"
+#include "vcl/forms/tform.h"
 #include "viewer/title.h"
 
 namespace vcl {

@@ -1,12 +1,12 @@
 #include "viewer/unit3.h"
 
-#include "vcl/tbitbtn.h"
-#include "vcl/tfinddialog.h"
-#include "vcl/tlabel.h"
-#include "vcl/tmemo.h"
-#include "vcl/tprintdialog.h"
-#include "vcl/ttabbednotebook.h"
-#include "viewer/heldtext.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/tlabel.h"
+#include "vcl/controls/tmemo.h"
+#include "vcl/controls/ttabbednotebook.h"
+#include "vcl/dialogs/tfinddialog.h"
+#include "vcl/dialogs/tprintdialog.h"
+#include "viewer/pageprint.h"
 #include "viewer/search.h"
 #include "viewer/unit2.h"
 
@@ -14,7 +14,7 @@ namespace viewer {
 
 TTabbedNotebookDlg *TabbedNotebookDlg = nullptr;
 
-TTabbedNotebookDlg::TTabbedNotebookDlg(const Title &title) : m_title(title)
+TTabbedNotebookDlg::TTabbedNotebookDlg(const Title &title) : m_title(title), m_search(*this)
 {
     loadDescription(title.bookletForm);
     TabbedNotebook1 = control<vcl::TTabbedNotebook>(QStringLiteral("TabbedNotebook1"));
@@ -66,12 +66,7 @@ void TTabbedNotebookDlg::FindDialog1Find(QObject *)
     vcl::TMemo *view = pageView(TabbedNotebook1->pageIndex());
     if (!view)
         return;
-    const QString findText = FindDialog1->findText();
-    if (findText != LastSearchText) {
-        LastSearchText = findText.left(HeldTextLimit);
-        view->setSelStart(0);
-    }
-    locateTextInView(*view, findText);
+    m_search.find(*view, FindDialog1->findText());
     FindDialog1->closeDialog();
 }
 
@@ -80,9 +75,8 @@ void TTabbedNotebookDlg::PrintBtnClick(QObject *)
     if (!PrintDialog1->execute())
         return;
     const int page = TabbedNotebook1->pageIndex();
-    vcl::TMemo *view = pageView(page);
-    if (view && m_title.printPage)
-        m_title.printPage(*view, page);
+    if (vcl::TMemo *view = pageView(page))
+        printPage(*view, m_title, page);
 }
 
 } // namespace viewer

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "vcl/tform.h"
-#include "vcl/tprintdialog.h"
+#include "vcl/dialogs/tprintdialog.h"
+#include "vcl/forms/tform.h"
+#include "viewer/search.h"
 #include "viewer/title.h"
 
 #include <memory>
@@ -38,8 +39,12 @@ public:
     void PrintBtnClick(QObject *sender);
     void SearchBtnClick(QObject *sender);
 
+    // The search of every page, and what it keeps between requests.
+    PageSearch &search() { return m_search; }
+
 private:
     Title m_title;
+    PageSearch m_search;
     std::unique_ptr<vcl::TPrintDialog> m_printDialog;
 };
 

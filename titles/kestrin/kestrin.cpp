@@ -1,7 +1,5 @@
 #include "titles/kestrin/kestrin.h"
 
-#include "viewer/pageprint.h"
-
 namespace kestrin {
 
 const QStringList &printHeadings()
@@ -23,9 +21,8 @@ viewer::Title title()
         viewer::Title::fromResources(QStringLiteral("Kestrin Disk"), QStringLiteral(":/kestrin"));
     t.windowClass = QStringLiteral("Kestrin");
     t.desktopId = QStringLiteral("com.example.kestrin");
-    t.printPage = [](vcl::TMemo &view, int page) {
-        viewer::printPageWithHeading(view, printHeadings().value(page));
-    };
+    t.pagePrint = viewer::Title::PagePrint::Headed;
+    t.printHeadings = printHeadings();
     return t;
 }
 

@@ -1,7 +1,6 @@
 #include "titles/orvane/orvane.h"
 
 #include "titles/orvane/sectionmenu.h"
-#include "viewer/pageprint.h"
 
 namespace orvane {
 
@@ -11,7 +10,7 @@ viewer::Title title()
     t.windowClass = QStringLiteral("Orvane");
     t.desktopId = QStringLiteral("com.example.orvane");
     t.declareHandlers = [](viewer::TTabbedNotebookDlg &dlg) { SectionMenu::attach(dlg); };
-    t.printPage = [](vcl::TMemo &view, int) { viewer::printPageInCourierNew(view); };
+    t.pagePrint = viewer::Title::PagePrint::CourierNew;
     return t;
 }
 

@@ -1,11 +1,10 @@
 #include "titles/orvane/sectionmenu.h"
 
-#include "vcl/tbitbtn.h"
-#include "vcl/tlistbox.h"
-#include "vcl/tmemo.h"
-#include "vcl/tpanel.h"
-#include "vcl/ttabbednotebook.h"
-#include "viewer/search.h"
+#include "vcl/controls/tbitbtn.h"
+#include "vcl/controls/tlistbox.h"
+#include "vcl/controls/tmemo.h"
+#include "vcl/controls/tpanel.h"
+#include "vcl/controls/ttabbednotebook.h"
 #include "viewer/unit3.h"
 
 namespace orvane {
@@ -65,7 +64,7 @@ void SectionMenu::ListBox1Click(QObject *)
         return;
     // From the top, so the heading line is found and not a later mention.
     Memo4->setSelStart(0);
-    viewer::locateTextInView(*Memo4, sectionHeadings()[item]);
+    m_dlg.search().locate(*Memo4, sectionHeadings()[item]);
 }
 
 void SectionMenu::Button1Click(QObject *)

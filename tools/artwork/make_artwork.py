@@ -37,7 +37,7 @@ def glyphs():
               imgfmt.bmp_bytes(rows, pixmaps.PALETTE, 4))
     rows = pixmaps.glyph_pair('ok', GLYPH_CLEAR)
     assert len(rows) == 18 and len(rows[0]) == 36
-    write('vcl/glyphs/ok.bmp', imgfmt.bmp_bytes(rows, pixmaps.PALETTE, 4))
+    write('vcl/controls/glyphs/ok.bmp', imgfmt.bmp_bytes(rows, pixmaps.PALETTE, 4))
 
 
 def icons():

@@ -1,0 +1,93 @@
+#include "vcl/accessibility/accessiblefactory.h"
+
+#include "vcl/accessibility/accessibleimage.h"
+#include "vcl/accessibility/accessiblelabel.h"
+#include "vcl/accessibility/accessiblememo.h"
+#include "vcl/accessibility/accessiblenotebook.h"
+#include "vcl/controls/timage.h"
+#include "vcl/controls/tlabel.h"
+#include "vcl/controls/tmemo.h"
+#include "vcl/controls/tpanel.h"
+#include "vcl/controls/ttabbednotebook.h"
+#include "vcl/forms/tform.h"
+
+#include <QAccessibleWidget>
+
+namespace vcl {
+
+namespace {
+
+// A window: the About box and other dialog-framed forms are dialogs, the rest
+// frames; Qt names both by their caption.
+QAccessibleInterface *formInterface(TForm *form)
+{
+    const bool dialog = form->windowType() == Qt::Dialog;
+    return new QAccessibleWidget(form, dialog ? QAccessible::Dialog : QAccessible::Window);
+}
+
+// The row of buttons in a message box: Qt lets it say it has the focus when its
+// default button has it, so two objects would claim the focus at once.
+class AccessibleButtonRow : public QAccessibleWidget {
+public:
+    explicit AccessibleButtonRow(QWidget *row) : QAccessibleWidget(row, QAccessible::Grouping) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = false;
+        return s;
+    }
+};
+
+// Qt asks for each class of an object from the most derived one up; every
+// control answers to its own class name, so the forms' subclasses and Qt's
+// own widgets fall through to their bases.
+QAccessibleInterface *controlInterface(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("vcl::TForm"))
+        return formInterface(static_cast<TForm *>(object));
+    if (className == QLatin1String("vcl::TTabbedNotebook"))
+        return new AccessibleNotebook(static_cast<TTabbedNotebook *>(object));
+    if (className == QLatin1String("vcl::TTabPage"))
+        return new AccessiblePageTab(static_cast<TTabPage *>(object));
+    if (className == QLatin1String("vcl::TLabel"))
+        return new AccessibleLabel(static_cast<TLabel *>(object));
+    if (className == QLatin1String("vcl::TPanel"))
+        return new AccessiblePanel(static_cast<TPanel *>(object));
+    if (className == QLatin1String("vcl::TImage"))
+        return new AccessibleImage(static_cast<TImage *>(object));
+    if (className == QLatin1String("vcl::TMemo"))
+        return new AccessibleMemo(static_cast<TMemo *>(object));
+    if (className == QLatin1String("QDialogButtonBox"))
+        return new AccessibleButtonRow(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(controlInterface);
+}
+
+QString spokenCaption(const QString &caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&'))
+                out += caption[++i];
+            continue;
+        }
+        out += caption[i];
+    }
+    return out.trimmed();
+}
+
+} // namespace vcl

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "vcl/controls/dispatch.h"
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace vcl {
+
+class TForm;
+
+// The application object: its title, the forms it owns in creation order
+// (the first is the main window), and the one point through which every event
+// handler is called.
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    // The programs take no arguments: only the program name reaches Qt, with
+    // the platform the programs prefer when the user has chosen none.
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+
+    // Creates a form, owned by the application until exit. A form whose
+    // description marks it visible is shown as soon as it exists, and drawn
+    // on the screen before this returns.
+    template <class Form, class... Args> Form *createForm(Form *&instance, Args &&...args)
+    {
+        instance = new Form(std::forward<Args>(args)...);
+        adoptForm(instance);
+        return instance;
+    }
+    TForm *mainForm() const { return m_forms.empty() ? nullptr : m_forms.front(); }
+    const std::vector<TForm *> &forms() const { return m_forms; }
+
+    // Runs the message loop until the main window closes; returns 0.
+    int run();
+    // Ends the loop once the current event has been handled.
+    void terminate();
+    bool terminated() const { return m_terminated; }
+    // Destroys the forms, last created first.
+    void destroyForms();
+
+    // Calls a handler. An exception ends the handler and is shown in the
+    // standard error box; the program goes on with the next event.
+    void dispatch(const std::function<void()> &handler);
+    void showException(const std::exception &error);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void adoptForm(TForm *form);
+
+    QString m_title;
+    std::vector<TForm *> m_forms;
+    // Reads the system's font list while the first form is made and shown.
+    std::thread m_fontList;
+    bool m_terminated = false;
+};
+
+extern TApplication *Application;
+
+} // namespace vcl

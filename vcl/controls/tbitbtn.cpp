@@ -1,0 +1,213 @@
+#include "vcl/controls/tbitbtn.h"
+
+#include "vcl/controls/paint.h"
+#include "vcl/controls/palette.h"
+#include "vcl/controls/picture.h"
+
+#include <QBitmap>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QtMath>
+
+namespace vcl {
+
+namespace {
+
+QPixmap transparentCopy(const QImage &image, QRgb transparent)
+{
+    QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == (transparent & 0xFFFFFF))
+                line[x] = 0;
+        }
+    }
+    return QPixmap::fromImage(argb);
+}
+
+QString withoutAccelerator(const QString &caption)
+{
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+} // namespace
+
+TBitBtn::TBitBtn(QWidget *parent) : TButton(parent) {}
+
+void TBitBtn::setGlyph(const QString &resourcePath)
+{
+    m_glyphSource = resourcePath;
+    const QImage image = readPicture(resourcePath);
+    if (image.isNull()) {
+        qWarning("Cannot read glyph %s", qPrintable(resourcePath));
+        m_normal = m_greyed = QPixmap();
+        return;
+    }
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    const int w = image.width() / 2;
+    m_normal = transparentCopy(image.copy(0, 0, w, image.height()), transparent);
+    m_greyed = transparentCopy(image.copy(w, 0, w, image.height()), transparent);
+    update();
+}
+
+void TBitBtn::applyKind(const QString &kind)
+{
+    if (kind == QLatin1String("bkOK")) {
+        setText(QStringLiteral("OK"));
+        setDefault(true);
+        setModalResult(1);
+        if (m_glyphSource.isEmpty())
+            setGlyph(QStringLiteral(":/vcl/glyphs/ok.bmp"));
+    }
+}
+
+void TBitBtn::readProperties(const PropertyReader &props)
+{
+    TButton::readProperties(props);
+    if (props.has("Glyph"))
+        setGlyph(props.string("Glyph"));
+    applyKind(props.string("Kind"));
+    m_margin = props.integer("Margin", -1);
+    m_spacing = props.integer("Spacing", -1);
+    const QString style = props.string("Style", QStringLiteral("bsAutoDetect"));
+    // Today's desktops report a newer system than the old one, so the
+    // automatic style chooses the newer look.
+    m_look = style == QLatin1String("bsWin31") ? Look::Win31 : Look::New;
+}
+
+QSize TBitBtn::captionSize() const
+{
+    const QString plain = withoutAccelerator(text());
+    if (plain.isEmpty())
+        return {};
+    // Whole pixels that hold the caption also where its width has a fraction.
+    const QFontMetricsF fm(font());
+    return {qCeil(fm.horizontalAdvance(plain)), fontMetrics().height()};
+}
+
+QRect TBitBtn::faceRect() const
+{
+    // Inside the outline and the 2-px bevel.
+    return rect().adjusted(3, 3, -3, -3);
+}
+
+QRect TBitBtn::glyphRect() const
+{
+    if (m_normal.isNull())
+        return {};
+    const QRect face = faceRect();
+    const QSize g = m_normal.size();
+    const QSize t = captionSize();
+    int x;
+    if (m_margin < 0) {
+        const int gap = t.isEmpty() ? 0 : 1;
+        const int free = face.width() - g.width() - t.width();
+        x = face.left() + free / (2 + gap);
+    } else {
+        x = face.left() + m_margin;
+    }
+    return {x, face.top() + (face.height() - g.height()) / 2, g.width(), g.height()};
+}
+
+QRect TBitBtn::captionRect() const
+{
+    const QRect face = faceRect();
+    const QSize t = captionSize();
+    const QRect g = glyphRect();
+    int x;
+    if (g.isNull()) {
+        x = face.left() + (face.width() - t.width()) / 2;
+    } else if (m_margin < 0) {
+        const int free = face.width() - g.width() - t.width();
+        x = g.right() + 1 + (m_spacing < 0 ? free / 3 : m_spacing);
+    } else {
+        const int space = face.right() + 1 - (g.right() + 1);
+        x = g.right() + 1 + (m_spacing < 0 ? (space - t.width()) / 2 : m_spacing);
+    }
+    return {x, face.top() + (face.height() - t.height()) / 2, t.width(), t.height()};
+}
+
+void TBitBtn::drawWin31Frame(QPainter &p) const
+{
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    p.fillRect(rect(), buttonFace());
+    // A black outline with its corner pixels left out, doubled as the default.
+    p.setPen(Qt::black);
+    p.drawLine(r.left() + 1, r.top(), r.right() - 1, r.top());
+    p.drawLine(r.left() + 1, r.bottom(), r.right() - 1, r.bottom());
+    p.drawLine(r.left(), r.top() + 1, r.left(), r.bottom() - 1);
+    p.drawLine(r.right(), r.top() + 1, r.right(), r.bottom() - 1);
+    QRect inner = r.adjusted(1, 1, -1, -1);
+    if (showsDefaultFrame()) {
+        p.drawRect(inner);
+        inner.adjust(1, 1, -1, -1);
+    }
+    if (isDown()) {
+        p.setPen(buttonShadow());
+        p.drawLine(inner.left(), inner.top(), inner.right(), inner.top());
+        p.drawLine(inner.left(), inner.top(), inner.left(), inner.bottom());
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        p.setPen(buttonHighlight());
+        p.drawLine(inner.left(), inner.top(), inner.right() - 1, inner.top());
+        p.drawLine(inner.left(), inner.top(), inner.left(), inner.bottom() - 1);
+        p.setPen(buttonShadow());
+        p.drawLine(inner.left(), inner.bottom(), inner.right(), inner.bottom());
+        p.drawLine(inner.right(), inner.top(), inner.right(), inner.bottom());
+        inner.adjust(1, 1, -1, -1);
+    }
+}
+
+void TBitBtn::drawNewFrame(QPainter &p)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    if (showsDefaultFrame())
+        opt.features |= QStyleOptionButton::DefaultButton;
+    style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+}
+
+void TBitBtn::paintEvent(QPaintEvent *)
+{
+    noteOutlinePainted();
+    QPainter p(this);
+    if (m_look == Look::Win31)
+        drawWin31Frame(p);
+    else
+        drawNewFrame(p);
+
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    const QRect g = glyphRect();
+    if (!g.isNull())
+        p.drawPixmap(g.topLeft() + shift, glyph(isEnabled()));
+    const QRect c = captionRect().translated(shift);
+    p.setFont(font());
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
+    if (isEnabled()) {
+        p.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
+        p.drawText(c, flags, text());
+    } else {
+        drawEmbossedText(p, c, flags, text());
+    }
+    if (hasFocus() && m_look == Look::Win31)
+        drawFocusRect(p, c.adjusted(-2, -1, 1, 0));
+    else if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = c.adjusted(-2, -1, 2, 1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+} // namespace vcl

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "vcl/controls/tbutton.h"
+
+#include <QPixmap>
+
+namespace vcl {
+
+// A picture button: a two-image glyph (normal, greyed) beside its caption.
+class TBitBtn : public TButton {
+    Q_OBJECT
+public:
+    enum class Look { Win31, New };
+
+    explicit TBitBtn(QWidget *parent = nullptr);
+
+    // A bitmap of two images side by side; its bottom-left pixel's colour is
+    // transparent.
+    void setGlyph(const QString &resourcePath);
+    QString glyphSource() const { return m_glyphSource; }
+    const QPixmap &glyph(bool enabled) const { return enabled ? m_normal : m_greyed; }
+    // Distance of the glyph from the face's left edge; -1 centres glyph and
+    // caption together.
+    int margin() const { return m_margin; }
+    Look look() const { return m_look; }
+
+    // Where glyph and caption are drawn within the button.
+    QRect faceRect() const;
+    QRect glyphRect() const;
+    QRect captionRect() const;
+
+    void readProperties(const PropertyReader &props) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void applyKind(const QString &kind);
+    void drawWin31Frame(QPainter &p) const;
+    void drawNewFrame(QPainter &p);
+    QSize captionSize() const;
+
+    QString m_glyphSource;
+    QPixmap m_normal;
+    QPixmap m_greyed;
+    int m_margin = -1;
+    int m_spacing = -1;
+    Look m_look = Look::Win31;
+};
+
+} // namespace vcl

@@ -1,0 +1,118 @@
+#include "vcl/controls/tbutton.h"
+
+#include "vcl/controls/modalhost.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace vcl {
+
+TButton::TButton(QWidget *parent) : QAbstractButton(parent), TControl(this)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setTabStop(true);
+    connect(this, &QAbstractButton::clicked, this, &TButton::onClicked);
+    // The doubled outline follows the focus across the form's buttons. Only
+    // a button whose outline changes is repainted: every focus move in the
+    // program raises this, and repainting them all made each one costly.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (showsDefaultFrame() != m_outlinePainted)
+            update();
+    });
+}
+
+void TButton::setDefault(bool d)
+{
+    m_default = d;
+    update();
+}
+
+QChar TButton::accelerator() const
+{
+    const QString t = text();
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] == QLatin1Char('&')) {
+            if (t[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            return t[i + 1].toUpper();
+        }
+    }
+    return {};
+}
+
+void TButton::press()
+{
+    if (isEnabled())
+        QAbstractButton::click();
+}
+
+bool TButton::showsDefaultFrame() const
+{
+    if (hasFocus())
+        return true;
+    if (!m_default || !window()->isActiveWindow())
+        return false;
+    QWidget *focus = window()->focusWidget();
+    return !qobject_cast<TButton *>(focus);
+}
+
+void TButton::readProperties(const PropertyReader &props)
+{
+    TControl::readProperties(props);
+    setTabStop(props.boolean("TabStop", true));
+    if (props.has("Caption"))
+        setText(props.string("Caption"));
+    m_default = props.boolean("Default", m_default);
+    m_modalResult = props.integer("ModalResult", m_modalResult);
+}
+
+void TButton::onClicked()
+{
+    if (m_modalResult != 0) {
+        if (auto *host = dynamic_cast<ModalHost *>(window()))
+            host->setModalResult(m_modalResult);
+    }
+    fireClick();
+}
+
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!(event->modifiers() & Qt::AltModifier)) {
+            press();
+            return;
+        }
+        break;
+    case Qt::Key_Space:
+        QAbstractButton::keyPressEvent(event);
+        return;
+    default:
+        break;
+    }
+    // Arrows, letters and the rest are the form's.
+    event->ignore();
+}
+
+void TButton::paintEvent(QPaintEvent *)
+{
+    noteOutlinePainted();
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.text = text();
+    if (isDown())
+        opt.state |= QStyle::State_Sunken;
+    else
+        opt.state |= QStyle::State_Raised;
+    if (showsDefaultFrame())
+        opt.features |= QStyleOptionButton::DefaultButton;
+    p.drawControl(QStyle::CE_PushButton, opt);
+}
+
+} // namespace vcl

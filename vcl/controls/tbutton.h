@@ -1,0 +1,56 @@
+#pragma once
+
+#include "vcl/controls/tcontrol.h"
+
+#include <QAbstractButton>
+
+namespace vcl {
+
+// A push button. Pressing it sets its form's modal result, when it has one,
+// and raises its click notification. Enter or Space press it while focused.
+//
+// Its accelerator letter (the one after `&` in the caption) presses it two
+// ways. Alt+letter is Qt's own mnemonic: QAbstractButton::setText registers it
+// as a window shortcut, so no code here handles Alt. The bare letter, while
+// the focused control takes no characters itself, is TForm::pressAccelerator's
+// work, through accelerator().
+class TButton : public QAbstractButton, public TControl {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget *parent = nullptr);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+    bool isDefault() const { return m_default; }
+    void setDefault(bool d);
+    int modalResult() const { return m_modalResult; }
+    void setModalResult(int result) { m_modalResult = result; }
+    // The caption's accelerator letter in upper case, or a null character.
+    QChar accelerator() const;
+
+    // Presses the button as Enter or an accelerator letter does.
+    void press();
+
+    // Whether the doubled outline shows: focused, or the default button while
+    // no other button holds the focus.
+    bool showsDefaultFrame() const;
+
+    void readProperties(const PropertyReader &props) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    // Paint events call this first: a focus change repaints the button only
+    // when it changes whether the outline shows.
+    void noteOutlinePainted() { m_outlinePainted = showsDefaultFrame(); }
+    void keyPressEvent(QKeyEvent *event) override;
+    QSize sizeHint() const override { return size(); }
+
+private:
+    void onClicked();
+
+    bool m_default = false;
+    int m_modalResult = 0;
+    bool m_outlinePainted = false;
+};
+
+} // namespace vcl

@@ -1,0 +1,42 @@
+#include "vcl/controls/timage.h"
+
+#include "vcl/controls/picture.h"
+
+#include <QPainter>
+
+namespace vcl {
+
+TImage::TImage(QWidget *parent) : QWidget(parent), TControl(this)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::setPicture(const QString &resourcePath)
+{
+    m_source = resourcePath;
+    m_picture = readPicture(resourcePath);
+    if (m_picture.isNull())
+        qWarning("Cannot read picture %s", qPrintable(resourcePath));
+    update();
+}
+
+void TImage::readProperties(const PropertyReader &props)
+{
+    TControl::readProperties(props);
+    m_stretch = props.boolean("Stretch", false);
+    if (props.has("Picture"))
+        setPicture(props.string("Picture"));
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    if (m_stretch)
+        p.drawImage(rect(), m_picture);
+    else
+        p.drawImage(0, 0, m_picture);
+}
+
+} // namespace vcl

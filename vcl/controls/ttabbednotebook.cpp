@@ -1,0 +1,264 @@
+#include "vcl/controls/ttabbednotebook.h"
+
+#include "vcl/controls/notebookevents.h"
+#include "vcl/controls/paint.h"
+#include "vcl/controls/palette.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace vcl {
+
+namespace {
+constexpr int kTabTop = 4;
+constexpr int kTabHeight = 22;
+constexpr int kPageLeft = 5;
+constexpr int kPageTop = 26;
+constexpr int kPageMargin = 5;
+} // namespace
+
+TTabPage::TTabPage(QWidget *parent) : QWidget(parent), TControl(this)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+}
+
+void TTabPage::readProperties(const PropertyReader &props)
+{
+    TControl::readProperties(props);
+    m_caption = props.string("Caption");
+}
+
+void TTabPage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    drawChildFrames(this, p);
+}
+
+TTabbedNotebook::TTabbedNotebook(QWidget *parent) : QWidget(parent), TControl(this)
+{
+    setTabStop(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+}
+
+QList<TTabPage *> TTabbedNotebook::pages() const
+{
+    return findChildren<TTabPage *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TTabPage *TTabbedNotebook::currentPage() const
+{
+    const QList<TTabPage *> list = pages();
+    return m_pageIndex >= 0 && m_pageIndex < list.size() ? list[m_pageIndex] : nullptr;
+}
+
+void TTabbedNotebook::readProperties(const PropertyReader &props)
+{
+    TControl::readProperties(props);
+    m_tabsPerRow = qMax(1, props.integer("TabsPerRow", 3));
+    m_tabFont = FontSpec::parse(props.string("TabFont", QStringLiteral("MS Sans Serif, 11, bold")));
+    const FontSpec pageFont = FontSpec::parse(props.string("PageFont", QStringLiteral("MS Sans Serif, 11")));
+    const QList<TTabPage *> list = pages();
+    for (int i = 0; i < list.size(); ++i) {
+        TTabPage *page = list[i];
+        page->assignTabOrder(i);
+        // Controls of a page that set no font of their own take the page font.
+        page->setOwnFont(pageFont);
+        page->setVisible(false);
+        page->setEnabled(false);
+    }
+    layOutPages();
+    m_pageIndex = -1;
+    setPageIndex(props.integer("PageIndex", 0));
+}
+
+QRect TTabbedNotebook::pageArea() const
+{
+    return QRect(QPoint(kPageLeft, kPageTop), QPoint(width() - kPageMargin - 1, height() - kPageMargin - 1));
+}
+
+QRect TTabbedNotebook::tabRect(int index) const
+{
+    const int count = int(pages().size());
+    if (index < 0 || index >= count)
+        return {};
+    const int w = (pageArea().width() + 6) / m_tabsPerRow;
+    const int x = 2 + index * w;
+    // Neighbours overlap by a pixel; the last tab reaches to 2 px before the
+    // right edge.
+    const int width = index == count - 1 ? (this->width() - 2) - x : w + 1;
+    return {x, kTabTop, width, kTabHeight};
+}
+
+int TTabbedNotebook::tabAt(const QPoint &point) const
+{
+    const int count = int(pages().size());
+    // Where neighbours overlap, the later tab is the one drawn on top... except
+    // the current tab, which lies above both.
+    if (tabRect(m_pageIndex).contains(point))
+        return m_pageIndex;
+    for (int i = count - 1; i >= 0; --i) {
+        if (tabRect(i).contains(point))
+            return i;
+    }
+    return -1;
+}
+
+void TTabbedNotebook::layOutPages()
+{
+    for (TTabPage *page : pages())
+        page->setGeometry(pageArea());
+}
+
+void TTabbedNotebook::resizeEvent(QResizeEvent *)
+{
+    layOutPages();
+}
+
+void TTabbedNotebook::setPageIndex(int index)
+{
+    const QList<TTabPage *> list = pages();
+    if (index < 0 || index >= list.size() || index == m_pageIndex)
+        return;
+    TTabPage *oldPage = currentPage();
+    TTabPage *newPage = list[index];
+    // The focus never stays on a hidden page: when it is on the notebook or on
+    // the old page, the notebook keeps it.
+    QWidget *focus = window()->focusWidget();
+    if (oldPage && (focus == this || (focus && oldPage->isAncestorOf(focus))))
+        setFocus(Qt::OtherFocusReason);
+    m_pageIndex = index;
+    newPage->setEnabled(true);
+    newPage->setVisible(true);
+    if (oldPage) {
+        oldPage->setVisible(false);
+        oldPage->setEnabled(false);
+    }
+    update();
+    notifyPageChange(this, oldPage, newPage);
+}
+
+void TTabbedNotebook::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int tab = tabAt(event->position().toPoint());
+    if (tab < 0)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    if (window()->focusWidget() == this)
+        setPageIndex(tab);
+    fireClick();
+}
+
+void TTabbedNotebook::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
+void TTabbedNotebook::keyPressEvent(QKeyEvent *event)
+{
+    // Keys a control on a page passes on are the form's, not the tabs'.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    const int count = int(pages().size());
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    if (count == 0)
+        return;
+    setPageIndex(((m_pageIndex + step) % count + count) % count);
+    fireClick();
+}
+
+// The focus shows only on the current tab's caption: repainting the row of
+// tabs, and not the page below with all it holds, is enough.
+void TTabbedNotebook::focusInEvent(QFocusEvent *)
+{
+    update(0, 0, width(), kTabTop + kTabHeight + 2);
+    notifyTabFocus(this);
+}
+
+void TTabbedNotebook::focusOutEvent(QFocusEvent *)
+{
+    update(0, 0, width(), kTabTop + kTabHeight + 2);
+}
+
+void TTabbedNotebook::drawTab(QPainter &p, int index, bool current) const
+{
+    const QRect t = tabRect(index);
+    const int l = t.left(), r = t.right(), top = t.top(), bottom = t.bottom();
+    p.fillRect(t.adjusted(1, 1, -1, current ? 0 : -1), buttonFace());
+    // Outline with cut corners.
+    p.setPen(Qt::black);
+    p.drawLine(l + 2, top, r - 2, top);
+    p.drawPoint(l + 1, top + 1);
+    p.drawPoint(r - 1, top + 1);
+    p.drawLine(l, top + 2, l, bottom);
+    p.drawLine(r, top + 2, r, bottom);
+    // Bevel: highlight on the left and top, shadow on the right.
+    p.setPen(buttonHighlight());
+    p.drawLine(l + 2, top + 1, r - 2, top + 1);
+    p.drawLine(l + 1, top + 2, l + 1, bottom);
+    p.setPen(buttonShadow());
+    p.drawLine(r - 1, top + 2, r - 1, bottom);
+    if (current) {
+        // Joined to the page frame: the frame's top line stops at the tab.
+        p.fillRect(QRect(QPoint(l + 2, bottom), QPoint(r - 2, bottom + 1)), buttonFace());
+        p.setPen(buttonHighlight());
+        p.drawLine(l + 1, bottom, l + 1, bottom + 1);
+    }
+    const QList<TTabPage *> list = pages();
+    const QFont font = m_tabFont.screenFont();
+    p.setFont(font);
+    p.setPen(m_tabFont.color);
+    const QString caption = list[index]->caption();
+    const QFontMetrics fm(font);
+    const int textWidth = qCeil(QFontMetricsF(font).horizontalAdvance(caption));
+    const QRect text(l + (t.width() - textWidth) / 2, top + 3, textWidth, fm.height());
+    p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+    if (current && hasFocus())
+        drawFocusRect(p, text.adjusted(-2, 0, 1, 0));
+}
+
+void TTabbedNotebook::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int count = int(pages().size());
+    for (int i = 0; i < count; ++i) {
+        if (i != m_pageIndex)
+            drawTab(p, i, false);
+    }
+    // The page frame: an outline, with a highlight inside its left and top and
+    // a shadow inside its right and bottom.
+    const QRect f(QPoint(2, kPageTop - 1), QPoint(width() - 3, height() - 3));
+    p.setPen(Qt::black);
+    p.drawRect(f);
+    p.setPen(buttonHighlight());
+    p.drawLine(f.left() + 1, f.top() + 1, f.right() - 1, f.top() + 1);
+    p.drawLine(f.left() + 1, f.top() + 1, f.left() + 1, f.bottom() - 1);
+    p.setPen(buttonShadow());
+    p.drawLine(f.left() + 1, f.bottom() - 1, f.right() - 1, f.bottom() - 1);
+    p.drawLine(f.right() - 1, f.top() + 1, f.right() - 1, f.bottom() - 1);
+    if (m_pageIndex >= 0)
+        drawTab(p, m_pageIndex, true);
+}
+
+} // namespace vcl

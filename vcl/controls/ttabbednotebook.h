@@ -1,0 +1,69 @@
+#pragma once
+
+#include "vcl/controls/tcontrol.h"
+
+namespace vcl {
+
+// One page of a tabbed notebook: a container captioned with its tab's text.
+class TTabPage : public QWidget, public TControl {
+    Q_OBJECT
+public:
+    explicit TTabPage(QWidget *parent = nullptr);
+
+    QString caption() const { return m_caption; }
+
+    bool canTakeFocus() const override { return false; }
+    void readProperties(const PropertyReader &props) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+};
+
+// A page control: one row of tabs above a framed page area. Only the current
+// page is visible and enabled. The reader changes pages with the mouse on a
+// tab or with the arrow keys (round from the last page to the first). The
+// click notification follows every left-button press on a tab, the current
+// page's own tab included, and every arrow key; a double click raises it twice
+// (its first press, then the double click itself).
+class TTabbedNotebook : public QWidget, public TControl {
+    Q_OBJECT
+public:
+    explicit TTabbedNotebook(QWidget *parent = nullptr);
+
+    QList<TTabPage *> pages() const;
+    int pageIndex() const { return m_pageIndex; }
+    // Shows a page; the program's changes raise no notification.
+    void setPageIndex(int index);
+    TTabPage *currentPage() const;
+    int tabsPerRow() const { return m_tabsPerRow; }
+    const FontSpec &tabFont() const { return m_tabFont; }
+
+    QRect pageArea() const;
+    QRect tabRect(int index) const;
+    int tabAt(const QPoint &point) const;
+
+    bool wantsArrows() const override { return true; }
+    void readProperties(const PropertyReader &props) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void layOutPages();
+    void drawTab(QPainter &p, int index, bool current) const;
+
+    int m_pageIndex = -1;
+    int m_tabsPerRow = 3;
+    FontSpec m_tabFont;
+};
+
+} // namespace vcl

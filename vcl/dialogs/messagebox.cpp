@@ -1,0 +1,171 @@
+#include "vcl/dialogs/messagebox.h"
+
+#include "vcl/core/fonts.h"
+#include "vcl/platform/windowhints.h"
+#include "vcl/platform/windowplacement.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QWidget>
+
+namespace vcl {
+
+namespace {
+
+std::function<void()> &beepHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Room the window manager's caption bar needs besides the caption's text:
+// its buttons and the frame at either end.
+constexpr int kCaptionChrome = 140;
+// The icon beside the text and the margins around both.
+constexpr int kIconColumn = 100;
+
+// A word wider than a box's narrowest text column (a long queue name) may
+// break anywhere, so that no word is ever cut off at the box's edge; other
+// texts stay as they are.
+QString breakable(const QString &text, const QFontMetrics &fm, int width)
+{
+    QString out;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const QStringView word = QStringView(text).mid(start, end - start);
+        const bool tooWide = fm.horizontalAdvance(word.toString()) > width;
+        for (qsizetype k = 0; k < word.size(); ++k) {
+            if (k > 0 && tooWide)
+                out += QChar(0x200B); // zero width space: a place to break, never shown
+            out += word[k];
+        }
+        while (end < text.size() && text[end].isSpace())
+            out += text[end++];
+        start = end;
+    }
+    return out;
+}
+
+// A box that shows its whole message: as wide as its caption bar needs, and
+// as tall as its message needs at that width.
+class Box final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (const QScreen *screen = this->screen()) {
+            // Qt's box is at least half the screen wide, up to 500 px; the
+            // icon and the margins take some of that.
+            const int column = std::min(screen->availableGeometry().width() / 2, 500) - kIconColumn;
+            if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                setText(breakable(text(), QFontMetrics(label->font()), column));
+        }
+        // A caption bar with the window menu's box and nothing else: the
+        // box can be moved and closed, not minimized, maximized or resized.
+        FrameDecorations frame;
+        frame.systemMenu = true;
+        askForDecorations(this, frame);
+        // The caption's room is part of the layout, so that Qt's own sizing
+        // of the box, whenever it runs, keeps it.
+        if (auto *grid = qobject_cast<QGridLayout *>(layout()); grid && !m_captionRoom) {
+            QFont captionFont = font(); // caption bars set their text in bold
+            captionFont.setBold(true);
+            m_captionRoom =
+                new QSpacerItem(QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + kCaptionChrome,
+                                0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            grid->addItem(m_captionRoom, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        // Qt sizes the box for its text here, at a width of its own choosing;
+        // the rest is settled before the window is mapped, since a size
+        // changed after that comes back from the window manager late.
+        QMessageBox::showEvent(event);
+        fit(width());
+    }
+
+private:
+    void fit(int textWidth)
+    {
+        const QMargins frame = frameMargins(this);
+        int width = textWidth;
+        // The frame stays on the screen: long words break instead.
+        if (const QScreen *screen = this->screen())
+            width = std::min(width, screen->availableGeometry().width() - frame.left() - frame.right());
+        layout()->activate();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                         : layout()->totalMinimumSize().height();
+        setFixedSize(width, height);
+        // As Qt does after sizing the box: the layout would size it back.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+
+    QSpacerItem *m_captionRoom = nullptr;
+};
+
+// Runs a box modally; every other window of the program ignores input meanwhile.
+void runBox(QMessageBox &box)
+{
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    QWidget *previous = QApplication::activeWindow();
+    box.setWindowModality(Qt::ApplicationModal);
+    keepPlaced(&box, Placement::Centred);
+    box.exec();
+    if (previous && previous->isVisible())
+        previous->activateWindow();
+}
+
+} // namespace
+
+void showErrorBox(const QString &message, const QString &caption)
+{
+    Box box(QMessageBox::Critical, caption, message, QMessageBox::NoButton);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setTextFormat(Qt::PlainText);
+    runBox(box);
+}
+
+void showInformation(const QString &text)
+{
+    Box box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton);
+    box.setObjectName(QStringLiteral("InformationBox"));
+    QPushButton *ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setTextFormat(Qt::PlainText);
+    FontSpec font;
+    font.face = QStringLiteral("MS Sans Serif");
+    font.height = 13;
+    font.bold = true;
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setFont(font.screenFont());
+    runBox(box);
+}
+
+void beep()
+{
+    if (beepHook())
+        beepHook()();
+    else
+        QApplication::beep();
+}
+
+void setBeepHook(std::function<void()> hook)
+{
+    beepHook() = std::move(hook);
+}
+
+} // namespace vcl

@@ -1,9 +1,0 @@
-#include "vcl/exceptions.h"
-
-namespace vcl {
-
-Exception::Exception(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
-{
-}
-
-} // namespace vcl

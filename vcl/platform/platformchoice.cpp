@@ -1,0 +1,34 @@
+#include "vcl/platform/platformchoice.h"
+
+#include <QtGlobal>
+
+namespace vcl {
+
+QByteArray preferredPlatform(const QByteArray &qpaPlatform, const QByteArray &waylandDisplay,
+                             const QByteArray &sessionType)
+{
+    if (!qpaPlatform.isEmpty())
+        return {};
+    if (waylandDisplay.isEmpty() && sessionType != "wayland")
+        return {};
+    return QByteArrayLiteral("xcb;wayland");
+}
+
+char **qtArguments(int &argc, char *programName)
+{
+    static QByteArray platform;
+    static char platformOption[] = "-platform";
+    static char *argv[4] = {};
+    platform = preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"),
+                                 qgetenv("XDG_SESSION_TYPE"));
+    argc = 0;
+    argv[argc++] = programName;
+    if (!platform.isEmpty()) {
+        argv[argc++] = platformOption;
+        argv[argc++] = platform.data();
+    }
+    argv[argc] = nullptr;
+    return argv;
+}
+
+} // namespace vcl

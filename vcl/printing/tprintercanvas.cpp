@@ -1,0 +1,259 @@
+#include "vcl/printing/tprintercanvas.h"
+
+#include "vcl/core/fonts.h"
+
+#include <QGlyphRun>
+#include <QPrinter>
+#include <QRawFont>
+#include <algorithm>
+#include <cmath>
+
+namespace vcl {
+
+TPrinterCanvas::~TPrinterCanvas()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void TPrinterCanvas::setFont(const PrinterFont &font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    fontChanged();
+}
+
+void TPrinterCanvas::setFont(const QString &name, int points)
+{
+    PrinterFont font = m_font;
+    font.name = name;
+    font.size = points;
+    setFont(font);
+}
+
+void TPrinterCanvas::setFontName(const QString &name)
+{
+    setFont(name, m_font.size);
+}
+
+void TPrinterCanvas::setFontSize(int points)
+{
+    setFont(m_font.name, points);
+}
+
+void TPrinterCanvas::setFontStyle(bool bold, bool italic)
+{
+    PrinterFont font = m_font;
+    font.bold = bold;
+    font.italic = italic;
+    setFont(font);
+}
+
+void TPrinterCanvas::setFontColor(const QColor &color)
+{
+    PrinterFont font = m_font;
+    font.color = color;
+    setFont(font);
+}
+
+QFont TPrinterCanvas::realizedFont() const
+{
+    QFont font(mappedFamily(m_font.name));
+    // The em height in dots: 10 points stay 10 points at any resolution.
+    font.setPixelSize(std::max(1, int(std::lround(m_font.size * double(m_dpi) / 72.0))));
+    font.setBold(m_font.bold || faceIsBold(m_font.name));
+    font.setItalic(m_font.italic);
+    // Run widths add up character by character.
+    font.setKerning(false);
+    // Outlines at their design widths: at printer resolutions hinting only
+    // makes the widths depend on the size.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferMatch);
+    return font;
+}
+
+void TPrinterCanvas::fontChanged()
+{
+    forgetMeasures();
+    if (m_painter.isActive()) {
+        m_painter.setFont(realizedFont());
+        m_painter.setPen(m_font.color);
+    }
+}
+
+void TPrinterCanvas::forgetMeasures()
+{
+    m_metrics.reset();
+    m_metricsF.reset();
+    m_cellHeight.reset();
+    m_averageCharWidth.reset();
+    m_latin1Widths.fill(-1);
+    m_otherWidths.clear();
+    m_rawFont.reset();
+}
+
+// Cached for the job only, so that no font outlives the application when the
+// program-wide printer object is destroyed at exit.
+QFontMetrics TPrinterCanvas::metrics()
+{
+    if (!m_printer)
+        return QFontMetrics(realizedFont());
+    if (!m_metrics)
+        m_metrics.emplace(realizedFont(), m_printer);
+    return *m_metrics;
+}
+
+bool TPrinterCanvas::begin(QPrinter *printer, std::function<void()> pageEnded)
+{
+    if (m_printer || !printer)
+        return false;
+    m_dpi = printer->resolution();
+    forgetMeasures();
+    if (!m_painter.begin(printer))
+        return false;
+    m_printer = printer;
+    m_pageEnded = std::move(pageEnded);
+    m_page = 1;
+    m_lastPageEnded = false;
+    // Text is drawn opaque, its cell filled with white.
+    m_painter.setBackgroundMode(Qt::OpaqueMode);
+    m_painter.setBackground(Qt::white);
+    m_painter.setFont(realizedFont());
+    m_painter.setPen(m_font.color);
+    return true;
+}
+
+bool TPrinterCanvas::end()
+{
+    if (!m_printer)
+        return false;
+    if (!m_lastPageEnded)
+        endPage();
+    const bool ended = m_painter.end();
+    m_printer = nullptr;
+    m_pageEnded = {};
+    forgetMeasures();
+    return ended;
+}
+
+qint64 TPrinterCanvas::cellHeight()
+{
+    if (m_printer && m_cellHeight)
+        return *m_cellHeight;
+    const QFontMetrics fm = metrics();
+    const qint64 height = qint64(fm.ascent()) + fm.descent();
+    if (m_printer)
+        m_cellHeight = height;
+    return height;
+}
+
+qint64 TPrinterCanvas::averageCharWidth()
+{
+    if (m_printer && m_averageCharWidth)
+        return *m_averageCharWidth;
+    const qint64 width = metrics().averageCharWidth();
+    if (m_printer)
+        m_averageCharWidth = width;
+    return width;
+}
+
+qint64 TPrinterCanvas::measureCharWidth(QChar ch)
+{
+    // Whole dots per character, as the printer's character widths are: runs
+    // add up exactly, and 8 average widths are 8 characters of a fixed-pitch
+    // face, so tab stops fall on character columns.
+    if (!m_printer)
+        return qint64(std::llround(QFontMetricsF(realizedFont()).horizontalAdvance(ch)));
+    if (!m_metricsF)
+        m_metricsF.emplace(realizedFont(), m_printer);
+    return qint64(std::llround(m_metricsF->horizontalAdvance(ch)));
+}
+
+qint64 TPrinterCanvas::charWidth(QChar ch)
+{
+    if (!m_printer)
+        return measureCharWidth(ch);
+    // A page measures the same few characters over and over.
+    const char16_t u = ch.unicode();
+    if (u < m_latin1Widths.size()) {
+        qint64 &width = m_latin1Widths[u];
+        if (width < 0)
+            width = measureCharWidth(ch);
+        return width;
+    }
+    const auto found = m_otherWidths.constFind(u);
+    if (found != m_otherWidths.constEnd())
+        return *found;
+    const qint64 width = measureCharWidth(ch);
+    m_otherWidths.insert(u, width);
+    return width;
+}
+
+TextExtent TPrinterCanvas::textExtent(QStringView run)
+{
+    qint64 width = 0;
+    for (const QChar ch : run)
+        width += charWidth(ch);
+    return {width, cellHeight()};
+}
+
+void TPrinterCanvas::charWidths(QStringView run, std::span<qint64> widths)
+{
+    for (qsizetype i = 0; i < run.size(); ++i)
+        widths[std::size_t(i)] = charWidth(run[i]);
+}
+
+void TPrinterCanvas::textOut(qint64 x, qint64 y, QStringView run)
+{
+    if (!m_printer || run.isEmpty())
+        return;
+    // Opaque on white, each glyph at the whole-dot position the layout
+    // counted with.
+    const QString text = run.toString();
+    m_painter.fillRect(QRectF(qreal(x), qreal(y), qreal(textExtent(run).width), qreal(cellHeight())),
+                       m_painter.background());
+    if (!m_rawFont)
+        m_rawFont = QRawFont::fromFont(m_painter.font());
+    const QRawFont &raw = *m_rawFont;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    qint64 advance = 0;
+    for (qsizetype i = 0; i < glyphs.size() && i < text.size(); ++i) {
+        positions.append(QPointF(qreal(advance), 0));
+        advance += charWidth(text[i]);
+    }
+    if (glyphs.size() != positions.size() || glyphs.isEmpty()) {
+        m_painter.drawText(QPointF(qreal(x), qreal(y + metrics().ascent())), text);
+        return;
+    }
+    QGlyphRun glyphRun;
+    glyphRun.setRawFont(raw);
+    glyphRun.setGlyphIndexes(glyphs);
+    glyphRun.setPositions(positions);
+    m_painter.drawGlyphRun(QPointF(qreal(x), qreal(y + metrics().ascent())), glyphRun);
+}
+
+void TPrinterCanvas::newPage()
+{
+    if (!m_printer)
+        return;
+    const bool ended = m_lastPageEnded;
+    m_printer->newPage();
+    ++m_page;
+    m_lastPageEnded = false;
+    if (!ended && m_pageEnded)
+        m_pageEnded();
+}
+
+void TPrinterCanvas::endPage()
+{
+    if (!m_printer || m_lastPageEnded)
+        return;
+    m_lastPageEnded = true;
+    if (m_pageEnded)
+        m_pageEnded();
+}
+
+} // namespace vcl

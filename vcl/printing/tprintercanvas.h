@@ -1,0 +1,101 @@
+#pragma once
+
+#include "vcl/core/drawingsurface.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QRawFont>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QPrinter;
+
+namespace vcl {
+
+// The printer font as title code sets it: a Windows face, a size in points, a
+// style and a colour. It is realised for whichever printer a job goes to.
+struct PrinterFont {
+    QString name = QStringLiteral("System");
+    int size = 10;
+    bool bold = false;
+    bool italic = false;
+    QColor color = Qt::black;
+
+    bool operator==(const PrinterFont &) const = default;
+};
+
+// The printer's drawing surface: the pages of the job in progress, in printer
+// dots, measured and drawn in the canvas font. The font stays from job to job.
+class TPrinterCanvas final : public DrawingSurface {
+public:
+    TPrinterCanvas() = default;
+    ~TPrinterCanvas() override;
+    TPrinterCanvas(const TPrinterCanvas &) = delete;
+    TPrinterCanvas &operator=(const TPrinterCanvas &) = delete;
+
+    const PrinterFont &font() const { return m_font; }
+    void setFont(const PrinterFont &font);
+    // Face and size; style and colour stay.
+    void setFont(const QString &name, int points);
+    void setFontName(const QString &name);
+    void setFontSize(int points);
+    void setFontStyle(bool bold, bool italic);
+    void setFontColor(const QColor &color);
+
+    // The font as realised on the printer: its character height is the point
+    // size at the printer's vertical resolution, rounded to whole dots.
+    QFont realizedFont() const;
+    // The vertical dots per inch the font is realised for.
+    int resolution() const { return m_dpi; }
+
+    // Starts drawing on the printer's first page; false when it cannot be
+    // opened. pageEnded runs after each page has ended, the last one included.
+    bool begin(QPrinter *printer, std::function<void()> pageEnded = {});
+    // Ends the last page if the job has not, then finishes the document.
+    bool end();
+    bool isActive() const { return m_printer != nullptr; }
+    // Pages started so far in the job, 1 for the first.
+    int pageNumber() const { return m_page; }
+    bool lastPageEnded() const { return m_lastPageEnded; }
+
+    // DrawingSurface
+    qint64 cellHeight() override;
+    qint64 averageCharWidth() override;
+    TextExtent textExtent(QStringView run) override;
+    void charWidths(QStringView run, std::span<qint64> widths) override;
+    void textOut(qint64 x, qint64 y, QStringView run) override;
+    void newPage() override;
+    void endPage() override;
+
+private:
+    qint64 charWidth(QChar ch);
+    qint64 measureCharWidth(QChar ch);
+    QFontMetrics metrics();
+    void fontChanged();
+    void forgetMeasures();
+
+    PrinterFont m_font;
+    int m_dpi = 1200;
+    QPrinter *m_printer = nullptr;
+    QPainter m_painter;
+    std::function<void()> m_pageEnded;
+    int m_page = 0;
+    bool m_lastPageEnded = false;
+    // What the job has measured in the current font; dropped when the font
+    // or the job changes.
+    std::optional<QFontMetrics> m_metrics;
+    std::optional<QFontMetricsF> m_metricsF;
+    std::optional<qint64> m_cellHeight;
+    std::optional<qint64> m_averageCharWidth;
+    std::array<qint64, 256> m_latin1Widths{}; // -1 until measured
+    QHash<char16_t, qint64> m_otherWidths;
+    std::optional<QRawFont> m_rawFont;
+};
+
+} // namespace vcl
