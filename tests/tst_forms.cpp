@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -28,6 +29,20 @@ public:
     }
     QStringList clicks;
     QWidget *w(const char *name) { return findChild<QWidget *>(QLatin1String(name)); }
+};
+
+// A form its description marks visible; counts its paints.
+class ShownForm : public vcl::TForm {
+public:
+    ShownForm() { loadDescription(QStringLiteral(":/tests/forms/shown.ui")); }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        ++paints;
+        vcl::TForm::paintEvent(event);
+    }
 };
 
 struct Shown {
@@ -63,6 +78,7 @@ private slots:
     void focusingAHiddenControlRaises();
     void handlerErrorShowsTheErrorBoxAndTheProgramGoesOn();
     void modalResultFromButtonAndFromClose();
+    void aFormShownAtCreationIsDrawnWhenItsCreationReturns();
 };
 
 void TestForms::descriptionSetsPlacesAndFonts()
@@ -239,6 +255,16 @@ void TestForms::modalResultFromButtonAndFromClose()
     WhenModal modal([&](QWidget *w) { w->close(); });
     QCOMPARE(f.showModal(), int(vcl::mrCancel));
     QVERIFY(!f.isVisible());
+}
+
+void TestForms::aFormShownAtCreationIsDrawnWhenItsCreationReturns()
+{
+    ShownForm *form = nullptr;
+    vcl::Application->createForm(form);
+    QVERIFY(form->isVisible());
+    QVERIFY(form->windowHandle()->isExposed());
+    QVERIFY(form->paints > 0);
+    vcl::Application->destroyForms();
 }
 
 BOOKLET_TEST_MAIN(TestForms)

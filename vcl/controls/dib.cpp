@@ -1,6 +1,7 @@
 #include "vcl/controls/dib.h"
 
 #include <QtEndian>
+#include <cstring>
 
 namespace vcl {
 
@@ -38,7 +39,7 @@ struct Dib {
 };
 
 // Reads the header at `at`; false for anything but an uncompressed bitmap of
-// 1, 4, 8 or 24 bits a pixel whose palette lies inside `b`.
+// 4, 8 or 24 bits a pixel whose palette lies inside `b`.
 bool readHeader(QByteArrayView b, qsizetype at, Dib &d)
 {
     if (at < 0 || b.size() - at < InfoHeaderSize)
@@ -59,7 +60,7 @@ bool readHeader(QByteArrayView b, qsizetype at, Dib &d)
     if (d.width <= 0 || d.height <= 0 || d.width > MaxSide || d.height > MaxSide || planes != 1 ||
         compression != 0)
         return false;
-    if (d.bits != 1 && d.bits != 4 && d.bits != 8 && d.bits != 24)
+    if (d.bits != 4 && d.bits != 8 && d.bits != 24)
         return false;
     if (d.bits <= 8) {
         d.colours = used != 0 ? qint64(used) : qint64(1) << d.bits;
@@ -83,8 +84,8 @@ QList<QRgb> palette(QByteArrayView b, const Dib &d)
     return table;
 }
 
-// The pixels at `at`, in Qt's format for their depth: mono, 8-bit indexed or
-// 32-bit RGB. Null when the rows run past the end of `b`.
+// The pixels at `at`, in Qt's format for their depth: 8-bit indexed or 32-bit
+// RGB. Null when the rows run past the end of `b`.
 QImage readPixels(QByteArrayView b, qsizetype at, const Dib &d)
 {
     if (at < 0 || at > b.size() || (b.size() - at) / d.stride() < d.height)
@@ -102,9 +103,6 @@ QImage readPixels(QByteArrayView b, qsizetype at, const Dib &d)
         const auto *src = reinterpret_cast<const uchar *>(b.data() + at + row * d.stride());
         uchar *line = image.scanLine(d.topDown ? row : image.height() - 1 - row);
         switch (d.bits) {
-        case 1:
-            memcpy(line, src, size_t((width + 7) / 8));
-            break;
         case 4:
             for (int x = 0; x < width; ++x)
                 line[x] = x % 2 == 0 ? src[x / 2] >> 4 : src[x / 2] & 0x0f;

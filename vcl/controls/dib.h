@@ -11,8 +11,9 @@ namespace vcl {
 // image-format plugin. Each gives what Qt's own reader gives for the same
 // file: the same format, colour table, pixels and resolution.
 
-// A BMP file, uncompressed, at 1, 4, 8 or 24 bits a pixel. Null for anything
-// else, or for a file that ends before its pixels do.
+// A BMP file, uncompressed, at 4, 8 or 24 bits a pixel. Null for anything
+// else (Qt's reader takes the rest), or for a file that ends before its
+// pixels do.
 QImage decodeBitmapFile(QByteArrayView file);
 
 // Every image of an icon file, in the file's order, each with its mask as
