@@ -13,7 +13,7 @@ packages=(
   poppler-utils fontconfig fonts-liberation fonts-dejavu-core clang-format
   xvfb openbox x11-utils xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   file desktop-file-utils appstream lintian man-db
-  libbenchmark-dev libxtst-dev
+  libbenchmark-dev libxtst-dev libxdamage-dev
   clang libclang-rt-14-dev llvm
 )
 missing=()
