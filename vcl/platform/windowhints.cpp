@@ -17,13 +17,20 @@ constexpr quint32 kDecorMenu = 1u << 4;
 constexpr quint32 kDecorMinimize = 1u << 5;
 constexpr quint32 kDecorMaximize = 1u << 6;
 
+// Asked of the X server once: a round trip at every window shown would
+// delay each opening.
 xcb_atom_t motifHintsAtom(xcb_connection_t *c)
 {
-    static const char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
+    static xcb_connection_t *askedOf = nullptr;
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    if (askedOf != c) {
+        static const char name[] = "_MOTIF_WM_HINTS";
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        askedOf = c;
+    }
     return atom;
 }
 
