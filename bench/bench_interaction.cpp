@@ -3,6 +3,7 @@
 // nearest plain Qt operation on the same texts.
 
 #include "pagetexts.h"
+#include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
 #include "titles/orvane/sectionmenu.h"
 #include "vcl/application/tapplication.h"
@@ -337,20 +338,95 @@ void aboutClose_reference_QDialog(benchmark::State &state)
     plainAbout(state, false);
 }
 
+// Title B's booklet window beside title A's, made as the program makes it:
+// its second page is one the reader can edit.
+viewer::TTabbedNotebookDlg &editableBooklet()
+{
+    static viewer::TTabbedNotebookDlg *dlg = [] {
+        auto *d = new viewer::TTabbedNotebookDlg(kestrin::title());
+        d->show();
+        settle();
+        return d;
+    }();
+    return *dlg;
+}
+
+constexpr int EditablePage = 1;
+
+// A letter typed in the middle of the visible text, from the key press
+// until the repaint is done; Backspace takes it away again, untimed.
+void typeLetters(benchmark::State &state, QWidget *view)
+{
+    for (auto _ : state) {
+        QTest::keyClick(view, Qt::Key_X);
+        settle();
+        state.PauseTiming();
+        QTest::keyClick(view, Qt::Key_Backspace);
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+void typing_ours(benchmark::State &state)
+{
+    viewer::TTabbedNotebookDlg &dlg = editableBooklet();
+    dlg.activateWindow();
+    showPage(dlg, EditablePage);
+    vcl::TMemo *view = dlg.pageView(EditablePage);
+    view->setFocus();
+    view->setSelStart(200);
+    settle();
+    typeLetters(state, view);
+}
+
+void typing_reference_QPlainTextEdit(benchmark::State &state)
+{
+    static QTabWidget *tabs = [] {
+        auto *t = new QTabWidget;
+        t->resize(499, 379);
+        for (int page = 1; page <= 5; ++page) {
+            auto *view = new QPlainTextEdit;
+            view->setPlainText(pageText("kestrin", page));
+            t->addTab(view, QStringLiteral("Page %1").arg(page));
+        }
+        t->show();
+        settle();
+        return t;
+    }();
+    tabs->activateWindow();
+    tabs->setCurrentIndex(EditablePage);
+    auto *view = static_cast<QPlainTextEdit *>(tabs->currentWidget());
+    view->setFocus();
+    QTextCursor cursor = view->textCursor();
+    cursor.setPosition(200);
+    view->setTextCursor(cursor);
+    settle();
+    typeLetters(state, view);
+}
+
 } // namespace
 
-BENCHMARK(pageSwitch_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(pageSwitch_reference_QTabWidget)->Unit(benchmark::kMillisecond);
-BENCHMARK(findNext_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(findNext_reference_QPlainTextEdit)->Unit(benchmark::kMillisecond);
-BENCHMARK(findNext_reference_QDialogFind)->Unit(benchmark::kMillisecond);
-BENCHMARK(sectionJump_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(sectionJump_reference_QListWidgetClick)->Unit(benchmark::kMillisecond);
-BENCHMARK(sectionJump_reference_hideListShowViewFind)->Unit(benchmark::kMillisecond);
-BENCHMARK(aboutOpen_ours)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(aboutOpen_reference_QDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(aboutClose_ours)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(aboutClose_reference_QDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each repetition runs long enough that its mean holds still; the About box
+// rounds are counted, as their own time is a small part of each round.
+constexpr double RepetitionSeconds = 0.25;
+constexpr benchmark::IterationCount AboutRounds = 400;
+#define INTERACTION(name)                                                                                    \
+    BENCHMARK(name)->MinTime(RepetitionSeconds)->MinWarmUpTime(0.02)->Unit(benchmark::kMillisecond)
+#define ABOUT(name) BENCHMARK(name)->UseManualTime()->Iterations(AboutRounds)->Unit(benchmark::kMillisecond)
+INTERACTION(pageSwitch_ours);
+INTERACTION(pageSwitch_reference_QTabWidget);
+INTERACTION(findNext_ours);
+INTERACTION(findNext_reference_QPlainTextEdit);
+INTERACTION(findNext_reference_QDialogFind);
+INTERACTION(sectionJump_ours);
+INTERACTION(sectionJump_reference_QListWidgetClick);
+INTERACTION(sectionJump_reference_hideListShowViewFind);
+INTERACTION(typing_ours);
+INTERACTION(typing_reference_QPlainTextEdit);
+ABOUT(aboutOpen_ours);
+ABOUT(aboutOpen_reference_QDialog);
+ABOUT(aboutClose_ours);
+ABOUT(aboutClose_reference_QDialog);
 
 int main(int argc, char **argv)
 {

@@ -65,9 +65,12 @@ vcl::TMemo &statePage(int times)
 {
     vcl::TMemo &view = window("orvane").memo(2);
     viewer::TabbedNotebookDlg->TabbedNotebook1->setPageIndex(1);
-    static int loaded = 1;
+    static int loaded = 0;
     if (loaded != times) {
         view.setText(pageText("orvane", 2).repeated(times));
+        // Read once, as a page that has been printed before: its lines are
+        // laid out from then on.
+        view.lineCount();
         loaded = times;
     }
     return view;
@@ -214,14 +217,22 @@ void overwide_onepass(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(page_orvane_state_ours)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
-BENCHMARK(page_orvane_state_textdocument)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
-BENCHMARK(page_kestrin_largest_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(page_kestrin_largest_textdocument)->Unit(benchmark::kMillisecond);
-BENCHMARK(narrow_state_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(narrow_state_onepass)->Unit(benchmark::kMillisecond);
-BENCHMARK(overwide_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(overwide_onepass)->Unit(benchmark::kMillisecond);
+// Each repetition prints for at least RepetitionSeconds, the longest
+// documents a fixed number of times, so that its mean holds still.
+constexpr double RepetitionSeconds = 0.3;
+#define PRINTING(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)
+PRINTING(page_orvane_state_ours)->Arg(1)->Arg(4)->MinTime(RepetitionSeconds);
+PRINTING(page_orvane_state_ours)->Arg(16)->Iterations(4);
+PRINTING(page_orvane_state_ours)->Arg(64)->Iterations(2);
+PRINTING(page_orvane_state_textdocument)->Arg(1)->Arg(4)->MinTime(RepetitionSeconds);
+PRINTING(page_orvane_state_textdocument)->Arg(16)->Iterations(4);
+PRINTING(page_orvane_state_textdocument)->Arg(64)->Iterations(2);
+PRINTING(page_kestrin_largest_ours)->MinTime(RepetitionSeconds);
+PRINTING(page_kestrin_largest_textdocument)->MinTime(RepetitionSeconds);
+PRINTING(narrow_state_ours)->MinTime(RepetitionSeconds);
+PRINTING(narrow_state_onepass)->MinTime(RepetitionSeconds);
+PRINTING(overwide_ours)->MinTime(RepetitionSeconds);
+PRINTING(overwide_onepass)->MinTime(RepetitionSeconds);
 
 int main(int argc, char **argv)
 {

@@ -1,7 +1,7 @@
 /* Starts a program on the X display and reports, in milliseconds, how long
  * until its first window is mapped and until the program has first drawn
- * into it ("start"), or the same for the next window after Return is
- * pressed there ("continue"); "memory N" presses Return, then Right N-1
+ * into it ("start"); "continue" then presses Return and adds the same two
+ * times for the next window; "memory N" presses Return, then Right N-1
  * times, and reports the program's resident size in MB. Keys go through the
  * XTest extension as a reader's would.
  *
@@ -171,15 +171,16 @@ int main(int argc, char **argv)
         _exit(127);
     }
     bool ok = w.waitDrawn(20000);
-    double mapped = w.mappedAt - t0, drawn = w.drawnAt - t0, resident = 0;
+    double times[4] = {w.mappedAt - t0, w.drawnAt - t0, 0, 0};
+    double resident = 0;
     if (ok && strcmp(mode, "start") != 0) {
         w.settle(400);
         w.reset();
         const double t1 = now_ms();
         press(w.d, XK_Return);
         ok = w.waitDrawn(20000);
-        mapped = w.mappedAt - t1;
-        drawn = w.drawnAt - t1;
+        times[2] = w.mappedAt - t1;
+        times[3] = w.drawnAt - t1;
         if (ok && pages > 0) {
             w.settle(400);
             for (int i = 1; i < pages; ++i) {
@@ -190,15 +191,20 @@ int main(int argc, char **argv)
             resident = resident_kb(pid) / 1024.0;
         }
     }
+    if (ok) {
+        if (pages > 0)
+            printf("%.3f\n", resident);
+        else if (strcmp(mode, "start") == 0)
+            printf("%.3f %.3f\n", times[0], times[1]);
+        else
+            printf("%.3f %.3f %.3f %.3f\n", times[0], times[1], times[2], times[3]);
+        fflush(stdout);
+    }
     kill(-pid, SIGTERM);
     waitpid(pid, NULL, 0);
     if (!ok) {
         fprintf(stderr, "mapwait: no window was mapped and drawn\n");
         return 1;
     }
-    if (pages > 0)
-        printf("%.3f\n", resident);
-    else
-        printf("%.3f %.3f\n", mapped, drawn);
     return 0;
 }

@@ -1,14 +1,18 @@
-// The reference programs the start-up and memory figures are read against.
+// The reference programs the start-up, Continue and memory figures are read
+// against.
 //
-// Started with no arguments: a bare Qt Widgets window of the title screen's
-// size (427 x 147) with one QLabel and one QPushButton at the title screen's
-// places, centred on the screen as the title screen is. Like the title
-// screen it is laid out by fixed geometry, so nothing in it measures text
-// before it is shown. Its button opens a bare second window of the booklet
-// window's size, made before the first one is shown, as the booklet window is.
+// A bare Qt Widgets window of the title screen's size (427 x 147) with one
+// QLabel and one QPushButton at the title screen's places, centred on the
+// screen as the title screen is. Like the title screen it is laid out by
+// fixed geometry, so nothing in it measures text before it is shown. Its
+// button hides it and opens a second window of the booklet window's size:
 //
-// With page text files as arguments the second window holds them in
-// QPlainTextEdits on the tabs of a QTabWidget, one page each.
+// - with no arguments a bare one holding a label, made before the first
+//   window is shown;
+// - with page text files as arguments the same texts in QPlainTextEdits on
+//   the tabs of a QTabWidget, one page each, made once the first window has
+//   been shown (as the booklet window is made once the title screen is
+//   drawn), so that their text measuring does not hold up the first window.
 
 #include <QApplication>
 #include <QFile>
@@ -20,6 +24,7 @@
 #include <QStringDecoder>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -71,9 +76,18 @@ int main(int argc, char **argv)
     button->setDefault(true);
 
     const QStringList files = app.arguments().mid(1);
-    QWidget *second = files.isEmpty() ? bareSecondWindow() : pagesWindow(files);
-    second->setWindowTitle(QStringLiteral("Reference pages"));
+    QWidget *second = files.isEmpty() ? bareSecondWindow() : nullptr;
+    auto makeSecond = [&] {
+        if (!second)
+            second = pagesWindow(files);
+        second->setWindowTitle(QStringLiteral("Reference pages"));
+    };
+    if (second)
+        makeSecond();
+    else
+        QTimer::singleShot(0, &app, makeSecond);
     QObject::connect(button, &QPushButton::clicked, [&] {
+        makeSecond();
         first.hide();
         centre(*second);
         second->show();

@@ -75,6 +75,7 @@ QFont TPrinterCanvas::realizedFont() const
 
 void TPrinterCanvas::fontChanged()
 {
+    flushGlyphs();
     forgetMeasures();
     if (m_painter.isActive()) {
         m_painter.setFont(realizedFont());
@@ -88,9 +89,12 @@ void TPrinterCanvas::forgetMeasures()
     m_metricsF.reset();
     m_cellHeight.reset();
     m_averageCharWidth.reset();
+    m_ascent.reset();
     m_latin1Widths.fill(-1);
     m_otherWidths.clear();
     m_rawFont.reset();
+    m_latin1Glyphs.fill(std::nullopt);
+    m_otherGlyphs.clear();
 }
 
 // Cached for the job only, so that no font outlives the application when the
@@ -110,6 +114,9 @@ bool TPrinterCanvas::begin(QPrinter *printer, std::function<void()> pageEnded)
         return false;
     m_dpi = printer->resolution();
     forgetMeasures();
+    m_pendingGlyphs.clear();
+    m_pendingPositions.clear();
+    m_pageInk.clear();
     if (!m_painter.begin(printer))
         return false;
     m_printer = printer;
@@ -130,6 +137,8 @@ bool TPrinterCanvas::end()
         return false;
     if (!m_lastPageEnded)
         endPage();
+    flushGlyphs();
+    m_pageInk.clear();
     const bool ended = m_painter.end();
     m_printer = nullptr;
     m_pageEnded = {};
@@ -204,35 +213,107 @@ void TPrinterCanvas::charWidths(QStringView run, std::span<qint64> widths)
         widths[std::size_t(i)] = charWidth(run[i]);
 }
 
+TPrinterCanvas::Glyph TPrinterCanvas::makeGlyph(QChar ch)
+{
+    if (!m_rawFont)
+        m_rawFont = QRawFont::fromFont(m_painter.font());
+    Glyph g;
+    quint32 index = 0;
+    int count = 1;
+    if (m_rawFont->glyphIndexesForChars(&ch, 1, &index, &count) && count == 1)
+        g.index = index;
+    const QRectF box = m_rawFont->boundingRect(g.index);
+    g.ink = QRect(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
+                  QPoint(int(std::ceil(box.right())), int(std::ceil(box.bottom()))))
+                .adjusted(-1, -1, 1, 1);
+    return g;
+}
+
+const TPrinterCanvas::Glyph &TPrinterCanvas::glyph(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u < m_latin1Glyphs.size()) {
+        std::optional<Glyph> &g = m_latin1Glyphs[u];
+        if (!g)
+            g = makeGlyph(ch);
+        return *g;
+    }
+    auto found = m_otherGlyphs.constFind(u);
+    if (found == m_otherGlyphs.constEnd())
+        found = m_otherGlyphs.insert(u, makeGlyph(ch));
+    return *found;
+}
+
+bool TPrinterCanvas::coversInk(const QRect &area) const
+{
+    return std::any_of(m_pageInk.cbegin(), m_pageInk.cend(),
+                       [&](const QRect &ink) { return ink.intersects(area); });
+}
+
+void TPrinterCanvas::flushGlyphs(qsizetype count)
+{
+    if (count == 0)
+        return;
+    QGlyphRun glyphRun;
+    glyphRun.setRawFont(*m_rawFont);
+    glyphRun.setGlyphIndexes(m_pendingGlyphs.first(count));
+    glyphRun.setPositions(m_pendingPositions.first(count));
+    m_painter.drawGlyphRun(QPointF(0, 0), glyphRun);
+    m_pendingGlyphs.remove(0, count);
+    m_pendingPositions.remove(0, count);
+}
+
+void TPrinterCanvas::flushGlyphs()
+{
+    flushGlyphs(m_pendingGlyphs.size());
+}
+
 void TPrinterCanvas::textOut(qint64 x, qint64 y, QStringView run)
 {
     if (!m_printer || run.isEmpty())
         return;
-    // Opaque on white, each glyph at the whole-dot position the layout
-    // counted with.
-    const QString text = run.toString();
-    m_painter.fillRect(QRectF(qreal(x), qreal(y), qreal(textExtent(run).width), qreal(cellHeight())),
-                       m_painter.background());
-    if (!m_rawFont)
-        m_rawFont = QRawFont::fromFont(m_painter.font());
-    const QRawFont &raw = *m_rawFont;
-    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
-    qint64 advance = 0;
-    for (qsizetype i = 0; i < glyphs.size() && i < text.size(); ++i) {
-        positions.append(QPointF(qreal(advance), 0));
-        advance += charWidth(text[i]);
+    // Each glyph at the whole-dot position the layout counted with.
+    if (!m_ascent)
+        m_ascent = metrics().ascent();
+    const qint64 baseline = y + *m_ascent;
+    const qsizetype before = m_pendingGlyphs.size();
+    QRect ink;
+    qint64 pen = x;
+    for (const QChar ch : run) {
+        // Characters beyond the 16-bit range take two code units and one
+        // glyph; Qt lays those out itself.
+        if (ch.isSurrogate()) {
+            m_pendingGlyphs.resize(before);
+            m_pendingPositions.resize(before);
+            drawFallback(x, y, run);
+            return;
+        }
+        const Glyph &g = glyph(ch);
+        m_pendingGlyphs.append(g.index);
+        m_pendingPositions.append(QPointF(qreal(pen), qreal(baseline)));
+        ink |= g.ink.translated(int(pen), int(baseline));
+        pen += charWidth(ch);
     }
-    if (glyphs.size() != positions.size() || glyphs.isEmpty()) {
-        m_painter.drawText(QPointF(qreal(x), qreal(y + metrics().ascent())), text);
-        return;
+    // Opaque on white: the run's cell is blanked before its glyphs are
+    // drawn, over whatever the page holds there.
+    const QRect cell(int(x), int(y), int(pen - x), int(cellHeight()));
+    if (coversInk(cell)) {
+        flushGlyphs(before);
+        m_painter.fillRect(QRectF(cell), m_painter.background());
     }
-    QGlyphRun glyphRun;
-    glyphRun.setRawFont(raw);
-    glyphRun.setGlyphIndexes(glyphs);
-    glyphRun.setPositions(positions);
-    m_painter.drawGlyphRun(QPointF(qreal(x), qreal(y + metrics().ascent())), glyphRun);
+    m_pageInk.append(ink);
+}
+
+// The run drawn as Qt lays it out, on its blanked cell. Its ink is not
+// known glyph by glyph: it is taken to reach a cell's height around the run.
+void TPrinterCanvas::drawFallback(qint64 x, qint64 y, QStringView run)
+{
+    flushGlyphs();
+    const qint64 cell = cellHeight();
+    const QRectF area(qreal(x), qreal(y), qreal(textExtent(run).width), qreal(cell));
+    m_painter.fillRect(area, m_painter.background());
+    m_painter.drawText(QPointF(qreal(x), qreal(y + metrics().ascent())), run.toString());
+    m_pageInk.append(area.toAlignedRect().adjusted(-int(cell), -int(cell), int(cell), int(cell)));
 }
 
 void TPrinterCanvas::newPage()
@@ -240,6 +321,8 @@ void TPrinterCanvas::newPage()
     if (!m_printer)
         return;
     const bool ended = m_lastPageEnded;
+    flushGlyphs();
+    m_pageInk.clear();
     m_printer->newPage();
     ++m_page;
     m_lastPageEnded = false;
@@ -251,6 +334,7 @@ void TPrinterCanvas::endPage()
 {
     if (!m_printer || m_lastPageEnded)
         return;
+    flushGlyphs();
     m_lastPageEnded = true;
     if (m_pageEnded)
         m_pageEnded();
