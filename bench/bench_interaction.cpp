@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // What a reader waits for in the booklet window, with the real widgets
 // offscreen, each from the reader's event to the repaint done, beside the
 // nearest plain Qt operation on the same texts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // The two per-request costs a reader waits for, each beside a reference run
 // over the same text: a search of the longest page, and laying that page out
 // for printing. Read the ratio of each pair.

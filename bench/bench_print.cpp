@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // Printing as a reader waits for it: the real text view of a booklet window
 // read line by line into the real printer canvas over a PDF printer. Each
 // case runs beside a reference on the same page: Qt's own QTextDocument::print

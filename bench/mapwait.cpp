@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 /* Starts a program on the X display and reports, in milliseconds, how long
  * until its first window is mapped and until the program has first drawn
  * into it ("start"); "continue" then presses Return and adds the same two

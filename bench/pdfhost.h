@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The printer canvas over a PDF printer of a chosen page, as a print job

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Builds the benchmarks, runs every measure beside its reference in
 # alternation and prints one table: each side's median and spread, the
 # ratio and the goal. Start-up, Continue and memory run whole programs on an

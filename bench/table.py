@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 """Prints the benchmark table from the figures bench/run.sh collected.
 
 Whole-program measures: a round's figure is the median of its launches; the

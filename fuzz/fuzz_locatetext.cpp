@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // Locates a pattern in a text from a start position and compares the answer
 // with a plain search: at each position from the start on, every character
 // of the pattern equal to the text's, letters a to z matched in either case

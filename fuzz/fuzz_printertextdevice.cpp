@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // Lays out arbitrary text on a page of arbitrary metrics and checks what
 // must hold whatever the input: the layout ends, every drawn run stays on the
 // page (a lone character wider than the page at the left edge excepted), no

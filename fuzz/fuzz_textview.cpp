@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // Loads arbitrary Windows-1252 bytes into a text view and checks that the
 // view gives them back: the conversion round-trips byte for byte, the text
 // is its lines with CR LF (each stray CR or LF of the bytes made a CR LF

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # The printing environment of the test suite: a CUPS scheduler of the run's
 # own and PDF queues on it whose output the tests read back.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Runs one fuzz target for a given time:
 #   bash scripts/fuzz.sh printertextdevice|locatetext|textview SECONDS [libFuzzer options...]
 # What it finds is kept in the sanitizer build's fuzz/found/TARGET, next to a

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Sets everything up (packages, build) and starts a program: orvane by
 # default, or the one named: scripts/run.sh kestrin
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Configures and builds the sanitizer build: the whole suite and the fuzz
 # targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer, in a
 # folder of its own (SANITIZE_BUILD_DIR, by default the main build's with

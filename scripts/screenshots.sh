@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Takes the screenshots in docs/screenshots/ of both programs as a reader sees
 # them: on an X server of its own with a window manager (tests/x11-session.sh:
 # Xvfb and openbox), driven by keys and clicks through xdotool, captured with

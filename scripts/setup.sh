@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Installs what the programs and their tests need on Debian 12, then configures
 # and builds. Safe to run again: installed packages and a configured build are
 # left as they are, and the build is incremental.
@@ -15,6 +18,7 @@ packages=(
   file desktop-file-utils appstream lintian man-db
   libbenchmark-dev libxtst-dev libxdamage-dev
   clang libclang-rt-14-dev llvm
+  reuse hicolor-icon-theme # the licence check (reuse lint); the packages' icon theme, for their clean-root test
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # The monkey soak of both programs at length, with printing on a real CUPS
 # queue:  bash scripts/soak.sh [STEPS [SEED]]   (100000 steps and seed 1 unless
 # given). A failure names the program, the seed and the step, and the steps

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Sets everything up (packages, builds), starts a CUPS scheduler of the run's
 # own with the test print queues, runs the whole test suite on the offscreen
 # platform, then the suite and the fuzz targets of the sanitizer build, and

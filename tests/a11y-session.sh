@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # a11y-session.sh COMMAND [ARGS...]: runs COMMAND as on a screen reader's
 # desktop: a session bus of its own with the accessibility bus awake and Qt's
 # accessibility on, on an X server of its own with a window manager

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "vcl/controls/ttabbednotebook.h"
@@ -5,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QList>
+#include <QListWidget>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -40,14 +44,12 @@ inline QList<QAccessibleInterface *> wholeTree()
     return all;
 }
 
-// The objects that say they hold the keyboard focus. Qt's item views mark
-// their current item focused whether or not the view has the focus, so list
-// items are left out: the list itself says whether it has the focus.
+// The objects that say they hold the keyboard focus, list items included.
 inline QList<QAccessibleInterface *> focusedObjects()
 {
     QList<QAccessibleInterface *> focused;
     for (QAccessibleInterface *i : wholeTree()) {
-        if (i->state().focused && i->role() != QAccessible::ListItem)
+        if (i->state().focused)
             focused << i;
     }
     return focused;
@@ -64,7 +66,7 @@ inline QAccessibleInterface *reachable(QAccessibleInterface *root, QObject *obje
     return nullptr;
 }
 
-// The one object that says it has the focus must be the one that has it: the
+// The widget whose object must be the one that says it has the focus: the
 // focused widget, or the current page tab while the page control has it.
 inline QObject *expectedFocus()
 {
@@ -74,27 +76,44 @@ inline QObject *expectedFocus()
     return w;
 }
 
+// The object itself: within a list, its current item while it has one.
+inline QAccessibleInterface *expectedFocusObject()
+{
+    QObject *o = expectedFocus();
+    QAccessibleInterface *i = o ? accessible(o) : nullptr;
+    if (auto *list = qobject_cast<QListWidget *>(o); list && list->currentRow() >= 0)
+        return i->child(list->currentRow());
+    return i;
+}
+
+// What the focused window says has the focus, followed down through the
+// children that say they have it (a page tab, a list item).
+inline QAccessibleInterface *windowFocus()
+{
+    QWidget *w = QApplication::activeWindow();
+    QAccessibleInterface *i = w ? accessible(w)->focusChild() : nullptr;
+    while (i) {
+        QAccessibleInterface *deeper = i->focusChild();
+        if (!deeper || deeper == i || !deeper->state().focused)
+            break;
+        i = deeper;
+    }
+    return i;
+}
+
 inline bool exactlyOneFocused(QString *why)
 {
     const QList<QAccessibleInterface *> focused = focusedObjects();
     QStringList names;
     for (QAccessibleInterface *i : focused)
-        names << QStringLiteral("%1 '%2'").arg(i->object() ? i->object()->objectName() : QStringLiteral("?"),
-                                               i->text(QAccessible::Name));
+        names << QStringLiteral("%1 '%2'").arg(
+            i->object() ? i->object()->objectName() : QStringLiteral("item"), i->text(QAccessible::Name));
     *why = QStringLiteral("focused: [%1], keyboard focus on %2")
                .arg(names.join(QStringLiteral(", ")), QApplication::focusWidget()
                                                           ? QApplication::focusWidget()->objectName()
                                                           : QStringLiteral("-"));
-    // The focused window says the same. Qt's lists answer with their current
-    // item, and with nothing while none is current.
-    QAccessibleInterface *window =
-        QApplication::activeWindow() ? accessible(QApplication::activeWindow()) : nullptr;
-    QAccessibleInterface *child = window ? window->focusChild() : nullptr;
-    const bool list = focused.size() == 1 && focused.front()->role() == QAccessible::List;
-    if (child && child->role() == QAccessible::ListItem)
-        child = child->parent();
-    const bool windowAgrees = child ? child->object() == expectedFocus() : list;
-    return focused.size() == 1 && focused.front()->object() == expectedFocus() && windowAgrees;
+    QAccessibleInterface *expected = expectedFocusObject();
+    return focused.size() == 1 && focused.front() == expected && windowFocus() == expected;
 }
 
 #define VERIFY_ONE_FOCUSED()                                                                                 \
@@ -109,6 +128,8 @@ struct Notification {
     QObject *object;
     QAccessible::Role role;
     QString name;
+    // For a state change: the states that changed.
+    QAccessible::State changed = {};
 };
 
 // Records every notification while it lives; accessibility is on meanwhile.
@@ -153,8 +174,11 @@ private:
         if (event->type() == QAccessible::ObjectDestroyed)
             return;
         QAccessibleInterface *i = event->accessibleInterface();
+        QAccessible::State changed;
+        if (event->type() == QAccessible::StateChanged)
+            changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
         log().append({event->type(), i ? i->object() : event->object(), i ? i->role() : QAccessible::NoRole,
-                      i ? i->text(QAccessible::Name) : QString()});
+                      i ? i->text(QAccessible::Name) : QString(), changed});
     }
 
     QAccessible::UpdateHandler m_previous = nullptr;

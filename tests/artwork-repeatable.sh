@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # artwork-repeatable.sh SOURCE_DIR: runs the artwork generator on a copy of
 # tools/artwork and checks that every file it writes is byte for byte the one
 # committed, so no bitmap or icon drifts from its source.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # scripts/cups-test-env.sh gives each run a scheduler of its own: beside any
 # the machine has, never touching /etc/cups, apart from every other run's,
 # gone with its queues after stop or once its owner ends, and a start that

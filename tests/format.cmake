@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # The sources keep the committed .clang-format style.
 find_program(CLANG_FORMAT clang-format)
 if(CLANG_FORMAT)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # The same look under any session: once plainly, once under a dark style
 # override that would paint the standard buttons dark.
 booklet_test(tst_look SOURCES tst_look.cpp booklet.h windows.h LIBS orvane_title kestrin_title)

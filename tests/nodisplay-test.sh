@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # A program started without a display says so in one line of its own on
 # standard error and exits with status 1, never with Qt's abort.
 #   nodisplay-test.sh PROGRAM

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Each program started without a display: one line of its own, status 1.
 foreach(program orvane kestrin)
   add_test(NAME nodisplay_${program}

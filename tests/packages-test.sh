@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # packages-test.sh BUILD_DIR: builds the Debian packages from BUILD_DIR with
 # CPack into a directory of its own and checks them as a reader's system would
 # see them: their fields and dependencies, then, unpacked, the program, menu
@@ -18,6 +21,11 @@ if ! cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" \
 fi
 
 sizes="16 22 24 32 48 64 128 256"
+# The project's addresses, as the build was configured with them.
+setting() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+homepage=$(setting BOOKLETS_HOMEPAGE)
+contact=$(setting BOOKLETS_CONTACT)
+screenshots=$(setting BOOKLETS_SCREENSHOT_BASE)
 for program in orvane kestrin; do
   id=com.example.$program
   debs=("$work"/debs/"$program"_*.deb)
@@ -26,6 +34,8 @@ for program in orvane kestrin; do
   echo "== $(basename "$deb")"
 
   [ "$(dpkg-deb -f "$deb" Package)" = "$program" ] || fail "$program: wrong package name"
+  [ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] || fail "$program: Homepage is not BOOKLETS_HOMEPAGE"
+  [ "$(dpkg-deb -f "$deb" Maintainer)" = "$contact" ] || fail "$program: Maintainer is not BOOKLETS_CONTACT"
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
   # Run-time packages only: no development package may be pulled in.
@@ -33,7 +43,7 @@ for program in orvane kestrin; do
     fail "$program depends on a development package"
   fi
   for need in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libcups2 \
-              fonts-liberation fonts-dejavu-core; do
+              fonts-liberation fonts-dejavu-core hicolor-icon-theme; do
     tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qx "$need" \
       || fail "$program does not depend on $need"
   done
@@ -63,6 +73,13 @@ for program in orvane kestrin; do
       || fail "$program: metainfo does not launch $id.desktop"
     grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "$program: no content rating"
     grep -q '<screenshot' "$metainfo" || fail "$program: no screenshots"
+    grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "$program: metainfo names no MIT licence"
+    grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "$program: metainfo home page is not BOOKLETS_HOMEPAGE"
+    elsewhere=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo" | grep -vF "$screenshots")
+    [ -z "$elsewhere" ] || fail "$program: screenshots outside BOOKLETS_SCREENSHOT_BASE: $elsewhere"
+    for shot in $(sed -n "s|.*<image>$screenshots\(.*\)</image>.*|\1|p" "$metainfo"); do
+      [ -f "$(dirname "$0")/../docs/screenshots/$shot" ] || fail "$program: metainfo names $shot, which docs/screenshots lacks"
+    done
   else
     fail "$program: no metainfo $id.metainfo.xml"
   fi
@@ -88,6 +105,13 @@ for program in orvane kestrin; do
   for doc in copyright changelog.gz; do
     [ -s "$root/usr/share/doc/$program/$doc" ] || fail "$program: no /usr/share/doc/$program/$doc"
   done
+  copyright=$root/usr/share/doc/$program/copyright
+  if [ -s "$copyright" ]; then
+    head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+      || fail "$program: copyright file is not in the machine-readable format"
+    grep -qx 'License: MIT' "$copyright" || fail "$program: copyright file grants no MIT licence"
+    grep -qxF "Upstream-Contact: $contact" "$copyright" || fail "$program: Upstream-Contact is not BOOKLETS_CONTACT"
+  fi
 done
 
 if command -v lintian >/dev/null; then

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # The printer object, its surface, the print dialog and real printing on CUPS.
 # The CUPS cases need the environment printed by scripts/cups-test-env.sh start
 # (the run's own scheduler) and skip without it; each program prints on queues

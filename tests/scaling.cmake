@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # The windows at every screen scale a desktop offers, whole and fractional,
 # set by QT_SCALE_FACTOR and, once, by QT_SCREEN_SCALE_FACTORS.
 booklet_test(tst_scaling SOURCES tst_scaling.cpp booklet.h windows.h textgaps.h

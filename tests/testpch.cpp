@@ -1,1 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // The owner of the test suites' shared precompiled header.

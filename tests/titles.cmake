@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Suites that run the programs' own forms, for both titles.
 set(booklet_test_libs orvane_title kestrin_title)
 booklet_test(tst_startup SOURCES tst_startup.cpp booklet.h LIBS ${booklet_test_libs})

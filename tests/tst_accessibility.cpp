@@ -1,7 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "accessibletree.h"
 #include "booklet.h"
 #include "modal.h"
+#include "plainbooklet.h"
 #include "testmain.h"
+#include "vcl/accessibility/accessiblefactory.h"
+#include "vcl/accessibility/accessibleselection.h"
 #include "vcl/application/tapplication.h"
 #include "vcl/controls/tbitbtn.h"
 #include "vcl/controls/tbutton.h"
@@ -15,10 +21,18 @@
 
 #include <QAccessibleTextInterface>
 #include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <memory>
 
 namespace {
 
@@ -63,6 +77,33 @@ void withAboutBox(const Booklet &b, const std::function<void()> &inside)
     QVERIFY(ran);
 }
 
+bool isDefault(QObject *button)
+{
+    return accessible(button)->state().defaultButton;
+}
+
+// The plain Qt booklet window, shown and active, for comparing in the same
+// run; gone again with the test.
+std::unique_ptr<PlainBooklet> showPlainBooklet()
+{
+    auto plain = std::make_unique<PlainBooklet>();
+    plain->show();
+    plain->activateWindow();
+    if (!QTest::qWaitForWindowActive(plain.get()))
+        return nullptr;
+    return plain;
+}
+
+// The children of a window's or container's object, by the widgets they are.
+QList<QObject *> childObjects(QObject *container)
+{
+    QList<QObject *> objects;
+    QAccessibleInterface *i = accessible(container);
+    for (int c = 0; c < i->childCount(); ++c)
+        objects << i->child(c)->object();
+    return objects;
+}
+
 } // namespace
 
 class TestAccessibility : public BookletSuite {
@@ -87,6 +128,21 @@ private slots:
     void findDialogAndTextNotFound();
     void errorBox();
     void sectionMenu();
+
+    void defaultButtonIsTheOneEnterPresses_data() { titles(); }
+    void defaultButtonIsTheOneEnterPresses();
+    void panelsAreNamedOrNotFocusable_data() { titles(); }
+    void panelsAreNamedOrNotFocusable();
+    void decorativePanelsAreNeverFocusable();
+    void pageTabsArePressedAndSelected_data() { titles(); }
+    void pageTabsArePressedAndSelected();
+    void treeFollowsTheReadingOrder_data() { titles(); }
+    void treeFollowsTheReadingOrder();
+    void textViewsShowTheirScrollBars_data() { titles(); }
+    void textViewsShowTheirScrollBars();
+    void picturesAreNamedOnce_data() { titles(); }
+    void picturesAreNamedOnce();
+    void oneFocusedObjectAfterASectionIsChosen();
 };
 
 void TestAccessibility::titleScreen()
@@ -494,6 +550,325 @@ void TestAccessibility::sectionMenu()
     VERIFY_ONE_FOCUSED();
     QTest::keyClick(back, Qt::Key_Space);
     QTRY_COMPARE(QApplication::focusWidget(), list);
+    VERIFY_ONE_FOCUSED();
+}
+
+void TestAccessibility::defaultButtonIsTheOneEnterPresses()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    // Plain Qt gives the state to the push button made default.
+    auto plain = showPlainBooklet();
+    QVERIFY(plain);
+    QVERIFY(isDefault(plain->exitButton));
+    QVERIFY(!isDefault(plain->printButton));
+    plain.reset();
+
+    // The title screen's Continue, which holds the focus.
+    viewer::TitleScr->show();
+    viewer::TitleScr->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer::TitleScr));
+    QVERIFY(isDefault(viewer::TitleScr->Button1));
+    viewer::TitleScr->hide();
+
+    // The booklet window: Exit while the tabs or a view hold the focus, the
+    // focused button while a button does, as the doubled outline shows.
+    QVERIFY(b.open());
+    QTRY_COMPARE(QApplication::focusWidget(), b.notebook());
+    const QList<vcl::TBitBtn *> buttons = {b.dlg()->PrintBtn, b.dlg()->SearchBtn, b.dlg()->AboutBtn,
+                                           b.dlg()->ExitBtn};
+    for (vcl::TBitBtn *btn : buttons)
+        QCOMPARE(isDefault(btn), btn == b.dlg()->ExitBtn);
+    for (vcl::TBitBtn *focused : buttons) {
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        for (vcl::TBitBtn *btn : buttons) {
+            QCOMPARE(isDefault(btn), btn == focused);
+            QCOMPARE(isDefault(btn), btn->showsDefaultFrame());
+        }
+    }
+    b.memo(1)->setFocus();
+    QTRY_VERIFY(b.memo(1)->hasFocus());
+    QVERIFY(isDefault(b.dlg()->ExitBtn));
+    QVERIFY(!isDefault(b.dlg()->PrintBtn));
+
+    // The About box's OK, also while the arrow keys have put the focus on
+    // the panel.
+    withAboutBox(b, [&] {
+        viewer::TAboutBox *a = viewer::AboutBox;
+        QVERIFY(QTest::qWaitForWindowActive(a));
+        QVERIFY(isDefault(a->OKButton));
+        QTest::keyClick(a->OKButton, Qt::Key_Up);
+        QTRY_COMPARE(QApplication::focusWidget(), a->Panel1);
+        QVERIFY(isDefault(a->OKButton));
+    });
+}
+
+void TestAccessibility::panelsAreNamedOrNotFocusable()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    QVERIFY(b.open());
+    withAboutBox(b, [&] {
+        viewer::TAboutBox *a = viewer::AboutBox;
+        QVERIFY(QTest::qWaitForWindowActive(a));
+        // Named by the texts it holds, in the order they read.
+        QStringList texts;
+        for (vcl::TLabel *l : {a->ProductName, a->Version, a->Copyright, a->Label1, a->Label2}) {
+            if (l)
+                texts << l->caption().trimmed();
+        }
+        QAccessibleInterface *panel = accessible(a->Panel1);
+        QCOMPARE(panel->role(), QAccessible::Pane);
+        QCOMPARE(panel->text(QAccessible::Name), texts.join(QStringLiteral(", ")));
+        QVERIFY(panel->state().focusable);
+        QTest::keyClick(a->OKButton, Qt::Key_Down);
+        QTRY_COMPARE(QApplication::focusWidget(), a->Panel1);
+        QVERIFY(panel->state().focused);
+        VERIFY_ONE_FOCUSED();
+    });
+}
+
+void TestAccessibility::decorativePanelsAreNeverFocusable()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    auto plain = showPlainBooklet();
+    QVERIFY(plain);
+    plain->tabs->setCurrentIndex(3);
+    // Qt's frames never say they are focusable; neither do these panels,
+    // whether the menu or a section shows.
+    QVERIFY(!accessible(plain->decoration)->state().focusable);
+    plain.reset();
+
+    b.dlg()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.dlg()));
+    b.clickTab(3);
+    auto *list = b.get<vcl::TListBox>("ListBox1");
+    for (bool sectionShown : {false, true}) {
+        if (sectionShown) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            QTRY_COMPARE(QApplication::focusWidget(), b.memo(4));
+        }
+        for (const char *name : {"Panel2", "Panel4"}) {
+            auto *panel = b.get<vcl::TPanel>(name);
+            QVERIFY(panel->caption().isEmpty());
+            QVERIFY2(!accessible(panel)->state().focusable, name);
+        }
+    }
+    // With a section shown the arrow keys go from the return button to the
+    // "Menu" panel beside it, which then says it can take the focus.
+    auto *back = b.get<vcl::TButton>("Button1");
+    auto *menuPanel = b.get<vcl::TPanel>("Panel1");
+    QVERIFY(accessible(menuPanel)->state().focusable);
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Down);
+    QTRY_COMPARE(QApplication::focusWidget(), menuPanel);
+    QCOMPARE(accessible(menuPanel)->text(QAccessible::Name), QStringLiteral("Menu"));
+    VERIFY_ONE_FOCUSED();
+}
+
+void TestAccessibility::pageTabsArePressedAndSelected()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    // Plain Qt: each tab has Press; the tab row is named after the current tab.
+    auto plain = showPlainBooklet();
+    QVERIFY(plain);
+    QAccessibleInterface *plainTabs = accessible(plain->tabs->tabBar());
+    QVERIFY(plainTabs->child(1)->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    QCOMPARE(plainTabs->text(QAccessible::Name), plain->tabs->tabText(plain->tabs->currentIndex()));
+    plain.reset();
+
+    QVERIFY(b.open());
+    QAccessibleInterface *tabs = accessible(b.notebook());
+    auto *selection = dynamic_cast<vcl::AccessibleSelection *>(tabs);
+    QVERIFY(selection);
+    const QList<vcl::TTabPage *> pages = b.notebook()->pages();
+    for (int i : {2, 1, 0, int(pages.size()) - 1}) {
+        QAccessibleActionInterface *tab = tabs->child(i)->actionInterface();
+        QVERIFY(tab);
+        QCOMPARE(tab->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        b.memo(1)->setFocus();
+        tab->doAction(QAccessibleActionInterface::pressAction());
+        // As a click on the tab: the page, the focus on the tabs, the handler.
+        QCOMPARE(b.notebook()->pageIndex(), i);
+        QTRY_COMPARE(QApplication::focusWidget(), b.notebook());
+        if (title == "orvane")
+            QCOMPARE(b.dlg()->PrintBtn->isEnabled(), i != 3);
+        QCOMPARE(tabs->text(QAccessible::Name), vcl::spokenCaption(pages[i]->caption()));
+        QCOMPARE(selection->selectedChildCount(), 1);
+        QCOMPARE(selection->selectedChild(0), tabs->child(i));
+        for (int c = 0; c < tabs->childCount(); ++c)
+            QCOMPARE(selection->isChildSelected(c), c == i);
+        VERIFY_ONE_FOCUSED();
+    }
+    // Selecting through the selection is the same click.
+    QVERIFY(selection->selectChild(1));
+    QCOMPARE(b.notebook()->pageIndex(), 1);
+    QVERIFY(!selection->selectChild(int(pages.size())));
+    QVERIFY(!selection->clearSelection());
+    QCOMPARE(selection->selectedChildCount(), 1);
+}
+
+void TestAccessibility::treeFollowsTheReadingOrder()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    // Qt gives the children in the order they were made.
+    auto plain = showPlainBooklet();
+    QVERIFY(plain);
+    const QList<QObject *> plainOrder = childObjects(plain.get());
+    QVERIFY(plainOrder.indexOf(plain->exitButton) < plainOrder.indexOf(plain->printButton));
+    plain.reset();
+
+    QVERIFY(b.open());
+    viewer::TTabbedNotebookDlg *d = b.dlg();
+    QCOMPARE(childObjects(d),
+             (QList<QObject *>{d->TabbedNotebook1, d->PrintBtn, d->SearchBtn, d->AboutBtn, d->ExitBtn}));
+    // The same order as Tab takes.
+    QList<QObject *> tabOrder;
+    for (QWidget *w : d->tabOrderList()) {
+        if (qobject_cast<vcl::TButton *>(w) && w->window() == d && w->parentWidget() == d)
+            tabOrder << w;
+    }
+    QCOMPARE(childObjects(d).mid(1), tabOrder);
+    // The About box: the panel, then OK; inside, the picture and the lines
+    // from the top.
+    withAboutBox(b, [&] {
+        viewer::TAboutBox *a = viewer::AboutBox;
+        QCOMPARE(childObjects(a), (QList<QObject *>{a->Panel1, a->OKButton}));
+        const QList<QObject *> inside = childObjects(a->Panel1);
+        QCOMPARE(inside.first(), a->ProgramIcon);
+        QVERIFY(inside.indexOf(a->ProductName) < inside.indexOf(a->Version));
+        QVERIFY(inside.indexOf(a->Version) < inside.indexOf(a->Copyright));
+    });
+    if (title == "orvane") {
+        // The menu page: the heading first, the return button last.
+        b.clickTab(3);
+        const QList<QObject *> page = childObjects(b.notebook()->currentPage());
+        QCOMPARE(page.first(), b.get<QObject>("Label4"));
+        QCOMPARE(page.last(), b.get<QObject>("Button1"));
+        QVERIFY(page.indexOf(b.get<QObject>("Panel1")) < page.indexOf(b.get<QObject>("ListBox1")));
+        QVERIFY(page.indexOf(b.get<QObject>("ListBox1")) < page.indexOf(b.get<QObject>("Panel3")));
+    }
+}
+
+void TestAccessibility::textViewsShowTheirScrollBars()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    // Qt keeps a text view's scroll bars in frames of their own inside it.
+    auto plain = showPlainBooklet();
+    QVERIFY(plain);
+    QAccessibleInterface *plainBar = accessible(plain->views[0]->verticalScrollBar());
+    QCOMPARE(plainBar->role(), QAccessible::ScrollBar);
+    QVERIFY(plainBar->parent()->object() != plain->views[0]);
+    plain.reset();
+
+    QVERIFY(b.open());
+    for (int page = 0; page < b.notebook()->pages().size(); ++page) {
+        b.notebook()->setPageIndex(page);
+        vcl::TMemo *view = b.dlg()->pageView(page);
+        QScrollBar *bar = view->verticalScrollBar();
+        QAccessibleInterface *v = accessible(view);
+        // The one bar a view shows, as a part of the view; none where it has none.
+        const bool shown = view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+        QCOMPARE(v->childCount(), shown ? 1 : 0);
+        if (!shown)
+            continue;
+        QAccessibleInterface *scroll = v->child(0);
+        QCOMPARE(scroll->object(), bar);
+        QCOMPARE(scroll->role(), QAccessible::ScrollBar);
+        QCOMPARE(scroll->text(QAccessible::Name), QStringLiteral("Vertical"));
+        QCOMPARE(scroll->parent(), v);
+        QCOMPARE(v->indexOfChild(scroll), 0);
+        QAccessibleValueInterface *value = scroll->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->maximumValue().toInt(), bar->maximum());
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        if (view->isVisible() && bar->maximum() > 0) {
+            value->setCurrentValue(bar->maximum());
+            QCOMPARE(bar->value(), bar->maximum());
+            QCOMPARE(value->currentValue().toInt(), bar->maximum());
+            QVERIFY(view->cursorForPosition(QPoint(2, 2)).blockNumber() > 0);
+        }
+    }
+}
+
+void TestAccessibility::picturesAreNamedOnce()
+{
+    QFETCH(QString, title);
+    Booklet b(titleNamed(title));
+    // Qt names a picture by nothing and describes it by its description.
+    auto plain = showPlainBooklet();
+    QVERIFY(plain);
+    QCOMPARE(accessible(plain->picture)->text(QAccessible::Name), QString());
+    QCOMPARE(accessible(plain->picture)->text(QAccessible::Description),
+             plain->picture->accessibleDescription());
+    plain.reset();
+
+    QVERIFY(b.open());
+    withAboutBox(b, [&] {
+        for (vcl::TImage *image : {viewer::TitleScr->Image1, viewer::AboutBox->ProgramIcon}) {
+            QAccessibleInterface *i = accessible(image);
+            QVERIFY(!image->accessibleDescription().isEmpty());
+            QCOMPARE(i->text(QAccessible::Name), image->accessibleDescription());
+            QCOMPARE(i->text(QAccessible::Description), QString());
+            QCOMPARE(i->imageInterface()->imageDescription(), image->accessibleDescription());
+        }
+    });
+}
+
+void TestAccessibility::oneFocusedObjectAfterASectionIsChosen()
+{
+    Booklet b(orvane::title());
+    // Plain Qt's list item keeps saying it has the focus once the text has it.
+    auto plain = showPlainBooklet();
+    QVERIFY(plain);
+    plain->tabs->setCurrentIndex(3);
+    plain->menu->setFocus();
+    QTest::keyClick(plain->menu, Qt::Key_Down);
+    QTRY_VERIFY(plain->sectionView->hasFocus());
+    int plainFocused = 0;
+    for (QAccessibleInterface *i : subtree(accessible(plain.get())))
+        plainFocused += i->state().focused ? 1 : 0;
+    plain.reset();
+
+    QVERIFY(b.open());
+    auto *list = b.get<vcl::TListBox>("ListBox1");
+    b.clickTab(3);
+    QTest::keyClick(b.notebook(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    // No item is current yet: the list itself has the focus.
+    QCOMPARE(list->currentRow(), -1);
+    VERIFY_ONE_FOCUSED();
+    QVERIFY(accessible(list)->state().focused);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTRY_COMPARE(QApplication::focusWidget(), b.memo(4));
+    VERIFY_ONE_FOCUSED();
+    QAccessibleInterface *item = accessible(list)->child(list->currentRow());
+    QCOMPARE(item->role(), QAccessible::ListItem);
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Introduction"));
+    QVERIFY(item->state().selected);
+    QVERIFY(!item->state().focused);
+    QVERIFY(focusedObjects().size() <= plainFocused);
+    // Back to the menu: now the chosen item has the focus, alone.
+    QTest::keyClick(b.memo(4), Qt::Key_Tab);
+    QTest::keyClick(b.get<vcl::TButton>("Button1"), Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QVERIFY(item->state().focused);
+    QVERIFY(!accessible(list)->state().focused);
+    VERIFY_ONE_FOCUSED();
+    // Choosing through the list's selection is the reader's click.
+    auto *selection = dynamic_cast<vcl::AccessibleSelection *>(accessible(list));
+    QVERIFY(selection);
+    QCOMPARE(selection->selectedChild(0), item);
+    QVERIFY(selection->selectChild(3));
+    QCOMPARE(list->itemIndex(), 3);
+    QTRY_COMPARE(QApplication::focusWidget(), b.memo(4));
     VERIFY_ONE_FOCUSED();
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // What a screen reader is told as the reader moves about: run on an X server
 // with a session bus and accessibility on (a11y-session.sh), since Qt reports
 // focus changes only while a screen reader listens.
@@ -12,6 +15,11 @@
 #include "vcl/dialogs/messagebox.h"
 #include "vcl/dialogs/tfinddialog.h"
 
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,6 +43,44 @@ QList<QObject *> selectionReports(const NotificationLog &log)
     return objects;
 }
 
+// The buttons a default-state change was reported for since the log was cleared.
+QList<QObject *> defaultChanges(const NotificationLog &log)
+{
+    QList<QObject *> objects;
+    for (const Notification &n : log.of(QAccessible::StateChanged)) {
+        if (n.changed.defaultButton)
+            objects << n.object;
+    }
+    return objects;
+}
+
+// A call to the program's own objects on the accessibility bus, as a screen
+// reader makes it; an error reply when it is not answered.
+QDBusMessage callObject(QObject *object, const QString &interface, const QString &member,
+                        const QVariantList &args = {})
+{
+    QDBusConnection bus(QStringLiteral("a11y"));
+    const QString path =
+        QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(accessible(object)));
+    QDBusMessage call = QDBusMessage::createMethodCall(bus.baseService(), path, interface, member);
+    call.setArguments(args);
+    return bus.call(call, QDBus::Block, 5000);
+}
+
+// The object path of an object reference in a reply.
+QString referencedPath(const QDBusMessage &reply)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
+    QString service;
+    QDBusObjectPath path;
+    arg.beginStructure();
+    arg >> service >> path;
+    arg.endStructure();
+    return path.path();
+}
+
 } // namespace
 
 class TestAccessibilityEvents : public BookletSuite {
@@ -51,6 +97,9 @@ private slots:
     void focusReportsFollowTheTabKey();
     void focusReportsFollowTheDialogs();
     void sectionMenuReportsWhereTheFocusGoes();
+    void defaultButtonMovesAreReported();
+    void tabRowNameFollowsThePage();
+    void selectionIsAnsweredOnTheAccessibilityBus();
 };
 
 void TestAccessibilityEvents::initTestCase()
@@ -204,9 +253,114 @@ void TestAccessibilityEvents::sectionMenuReportsWhereTheFocusGoes()
     QCOMPARE(log.of(QAccessible::Focus).last().name, QStringLiteral("Federal Surplus Sales"));
     QTest::keyClick(b.memo(4), Qt::Key_Tab);
     QTRY_COMPARE(log.lastFocus(), back);
+    // Back to the menu, the chosen section's item has the focus.
+    log.clear();
     QTest::keyClick(back, Qt::Key_Space);
-    QTRY_COMPARE(log.lastFocus(), list);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QTRY_VERIFY(!log.of(QAccessible::Focus).isEmpty() &&
+                log.of(QAccessible::Focus).last().role == QAccessible::ListItem);
+    QCOMPARE(log.of(QAccessible::Focus).last().name, QStringLiteral("Introduction"));
     VERIFY_ONE_FOCUSED();
+}
+
+void TestAccessibilityEvents::defaultButtonMovesAreReported()
+{
+    Booklet b(orvane::title());
+    NotificationLog log;
+    QVERIFY(b.open());
+    QTRY_COMPARE(QApplication::focusWidget(), b.notebook());
+    // Onto Print: Print becomes what Enter presses, Exit stops being it.
+    log.clear();
+    b.dlg()->PrintBtn->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(defaultChanges(log).contains(b.dlg()->PrintBtn));
+    QVERIFY(defaultChanges(log).contains(b.dlg()->ExitBtn));
+    QVERIFY(accessible(b.dlg()->PrintBtn)->state().defaultButton);
+    QVERIFY(!accessible(b.dlg()->ExitBtn)->state().defaultButton);
+    // From one button to the next: those two change, Exit stays as it was.
+    log.clear();
+    b.dlg()->SearchBtn->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(defaultChanges(log).contains(b.dlg()->SearchBtn));
+    QVERIFY(defaultChanges(log).contains(b.dlg()->PrintBtn));
+    QVERIFY(!defaultChanges(log).contains(b.dlg()->ExitBtn));
+    // Back to the tabs: Exit again.
+    log.clear();
+    b.notebook()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(defaultChanges(log).contains(b.dlg()->ExitBtn));
+    QVERIFY(accessible(b.dlg()->ExitBtn)->state().defaultButton);
+    QVERIFY(!accessible(b.dlg()->SearchBtn)->state().defaultButton);
+}
+
+void TestAccessibilityEvents::tabRowNameFollowsThePage()
+{
+    Booklet b(orvane::title());
+    NotificationLog log;
+    QVERIFY(b.open());
+    QTRY_COMPARE(QApplication::focusWidget(), b.notebook());
+    log.clear();
+    QTest::keyClick(b.notebook(), Qt::Key_Right);
+    const QList<Notification> names = log.of(QAccessible::NameChanged);
+    QVERIFY(!names.isEmpty());
+    QCOMPARE(names.last().object, b.notebook());
+    QCOMPARE(names.last().name, b.notebook()->currentPage()->caption().trimmed());
+}
+
+void TestAccessibilityEvents::selectionIsAnsweredOnTheAccessibilityBus()
+{
+    Booklet b(orvane::title());
+    QVERIFY(b.open());
+    const QString selectionInterface = QStringLiteral("org.a11y.atspi.Selection");
+    // The tab row lists the selection among its interfaces, beside Qt's own.
+    QDBusMessage interfaces;
+    QTRY_VERIFY((interfaces = callObject(b.notebook(), QStringLiteral("org.a11y.atspi.Accessible"),
+                                         QStringLiteral("GetInterfaces")))
+                    .arguments()
+                    .value(0)
+                    .toStringList()
+                    .contains(selectionInterface));
+    const QStringList names = interfaces.arguments().value(0).toStringList();
+    QVERIFY(names.contains(QStringLiteral("org.a11y.atspi.Component")));
+    QVERIFY(names.contains(QStringLiteral("org.a11y.atspi.Action")));
+    // One selected child, the current page's tab.
+    const QDBusMessage count =
+        callObject(b.notebook(), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                   {selectionInterface, QStringLiteral("NSelectedChildren")});
+    QCOMPARE(count.arguments().value(0).value<QDBusVariant>().variant().toInt(), 1);
+    const QString tabPath = QStringLiteral("/org/a11y/atspi/accessible/%1")
+                                .arg(QAccessible::uniqueId(accessible(b.notebook()->currentPage())));
+    QCOMPARE(
+        referencedPath(callObject(b.notebook(), selectionInterface, QStringLiteral("GetSelectedChild"), {0})),
+        tabPath);
+    // Selecting a tab is a click on it.
+    const QDBusMessage selected =
+        callObject(b.notebook(), selectionInterface, QStringLiteral("SelectChild"), {3});
+    QCOMPARE(selected.arguments().value(0).toBool(), true);
+    QCOMPARE(b.notebook()->pageIndex(), 3);
+    QVERIFY(!b.dlg()->PrintBtn->isEnabled());
+    QCOMPARE(callObject(b.notebook(), selectionInterface, QStringLiteral("IsChildSelected"), {3})
+                 .arguments()
+                 .value(0)
+                 .toBool(),
+             true);
+    QCOMPARE(callObject(b.notebook(), selectionInterface, QStringLiteral("ClearSelection"))
+                 .arguments()
+                 .value(0)
+                 .toBool(),
+             false);
+    // The list of sections the same way; other objects have no selection.
+    auto *list = b.get<vcl::TListBox>("ListBox1");
+    QCOMPARE(callObject(list, selectionInterface, QStringLiteral("SelectChild"), {1})
+                 .arguments()
+                 .value(0)
+                 .toBool(),
+             true);
+    QCOMPARE(list->itemIndex(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), b.memo(4));
+    QVERIFY(!callObject(b.dlg()->ExitBtn, QStringLiteral("org.a11y.atspi.Accessible"),
+                        QStringLiteral("GetInterfaces"))
+                 .arguments()
+                 .value(0)
+                 .toStringList()
+                 .contains(selectionInterface));
 }
 
 BOOKLET_TEST_MAIN(TestAccessibilityEvents)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // End to end on a real CUPS queue: the printer text device prints through the
 // program's printer object and surface, CUPS prints the job to a PDF, and the
 // PDF read back must hold every run the device drew where it drew it, in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "testmain.h"
 
 #include <QColor>
@@ -45,9 +48,9 @@ void TestDesktopIcons::everySizeIsCleanPixelArt_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("size");
-    for (const char *t : {"orvane", "kestrin"}) {
+    for (const QString &title : {QStringLiteral("orvane"), QStringLiteral("kestrin")}) {
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            QTest::addRow("%s %d", t, size) << QString::fromLatin1(t) << size;
+            QTest::addRow("%s %d", qPrintable(title), size) << title << size;
     }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "modal.h"
 #include "testmain.h"
 #include "vcl/controls/tbitbtn.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // The layout-fidelity check: every form's rectangles, fonts, colours and
 // tab orders are restated here on purpose, apart from the form descriptions,
 // so that a change to a description or to how the forms are loaded and scaled

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "testmain.h"
 #include "vcl/platform/platformchoice.h"
 #include "vcl/platform/windowclass.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // The print dialog over the printer object: what it offers, where it stands,
 // and what a confirmed or cancelled dialog leaves behind, on real CUPS queues.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "fakesurface.h"
 #include "vcl/core/exceptions.h"
 #include "viewer/pagelayout.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // Printing faults from the booklet window's Print button on real CUPS queues:
 // a queue that is stopped, refuses jobs or is deleted, a scheduler that is
 // gone or says nothing, no printer at all and a spool folder that cannot be

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // Print from the booklet window's Print button, through the system's print
 // dialog, on a real CUPS queue; the printed PDF is read back.
 

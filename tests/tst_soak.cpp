@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // A seeded monkey soak of each program's booklet window: random keys, mouse
 // presses, searches and every dialog, opened and dismissed, with what must
 // hold checked after every step. BOOKLETS_SOAK_STEPS sets the number of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "booklet.h"
 #include "modal.h"
 #include "testmain.h"
@@ -6,8 +9,10 @@
 #include "vcl/controls/tbitbtn.h"
 #include "vcl/controls/tbutton.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(viewer::Title)
 
@@ -23,6 +28,13 @@ private slots:
     void escDoesNothingInTheBookletWindow();
     void aFormWithoutWhatTheViewerNeedsStopsTheStartWithItsName_data();
     void aFormWithoutWhatTheViewerNeedsStopsTheStartWithItsName();
+
+private:
+    // Orvane's booklet description with `good` written as `broken`, in a file
+    // of its own; its path, and the line and column that end `broken`.
+    QString misspelt(const QString &good, const QString &broken, int &line, int &column);
+
+    QTemporaryDir m_dir;
 };
 
 void TestStartup::formsAreCreatedInOrderAndTheTitleScreenShows_data()
@@ -154,6 +166,24 @@ void TestStartup::escDoesNothingInTheBookletWindow()
     QCOMPARE(b.dlg()->modalResult(), int(vcl::mrNone));
 }
 
+QString TestStartup::misspelt(const QString &good, const QString &broken, int &line, int &column)
+{
+    QFile original(orvane::title().bookletForm);
+    if (!original.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(original.fileName()));
+    QString text = QString::fromUtf8(original.readAll());
+    const qsizetype at = text.indexOf(good);
+    text.replace(at, good.size(), broken);
+    const qsizetype end = at + broken.size();
+    line = int(text.left(end).count(QLatin1Char('\n'))) + 1;
+    column = int(end - (text.lastIndexOf(QLatin1Char('\n'), end - 1) + 1));
+    const QString path = m_dir.filePath(QStringLiteral("unit3.ui"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
 void TestStartup::aFormWithoutWhatTheViewerNeedsStopsTheStartWithItsName_data()
 {
     QTest::addColumn<viewer::Title>("title");
@@ -173,6 +203,20 @@ void TestStartup::aFormWithoutWhatTheViewerNeedsStopsTheStartWithItsName_data()
     t.declareHandlers = {};
     QTest::newRow("booklet handler not declared")
         << t << "Form TabbedNotebookDlg has no handler TabbedNotebook1Click for TabbedNotebook1.";
+    t = orvane;
+    int line = 0;
+    int column = 0;
+    t.bookletForm = misspelt(QStringLiteral("<property name=\"WordWrap\">"),
+                             QStringLiteral("<property name=\"WordWarp\">"), line, column);
+    QTest::newRow("booklet description with a misspelt property")
+        << t
+        << QStringLiteral(
+               "Form description %1, line %2, column %3: TMemo has no property WordWarp; expected "
+               "one of geometry, TabOrder, TabStop, Font, ParentFont, Enabled, Visible, "
+               "accessibleDescription, Lines, ReadOnly, WantReturns, WantTabs, WordWrap, ScrollBars.")
+               .arg(t.bookletForm)
+               .arg(line)
+               .arg(column);
 }
 
 void TestStartup::aFormWithoutWhatTheViewerNeedsStopsTheStartWithItsName()

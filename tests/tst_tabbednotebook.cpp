@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "testmain.h"
 #include "vcl/controls/tmemo.h"
 #include "vcl/controls/ttabbednotebook.h"

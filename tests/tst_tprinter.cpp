@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 // The printer object and its drawing surface: the font realised for the
 // printer, measures and drawing on a PDF printer, and the job rules of the
 // printer object on the real CUPS queue.

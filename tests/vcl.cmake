@@ -1,7 +1,11 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 booklet_test(tst_locatetext SOURCES tst_locatetext.cpp LIBS viewer_core)
 booklet_test(tst_tmemo SOURCES tst_tmemo.cpp LIBS vcl)
 qt_add_resources(tst_tmemo tst_tmemo_forms PREFIX /tests FILES forms/two-lines.txt)
 booklet_test(tst_forms SOURCES tst_forms.cpp LIBS vcl)
+booklet_test(tst_formloader SOURCES tst_formloader.cpp LIBS vcl)
 qt_add_resources(tst_forms tst_forms_forms PREFIX /tests FILES forms/keys.ui forms/shown.ui forms/two-lines.txt)
 booklet_test(tst_tabbednotebook SOURCES tst_tabbednotebook.cpp LIBS vcl)
 qt_add_resources(tst_tabbednotebook tst_tabbednotebook_forms PREFIX /tests FILES forms/notebook.ui forms/two-lines.txt)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # windowclass-test.sh PROGRAM DESKTOP_FILE CAPTION BOOKLET_CAPTION: runs PROGRAM on the X
 # server of x11-session.sh as a Wayland session would start it (a Wayland
 # display named, no platform chosen), and checks that its windows come up on

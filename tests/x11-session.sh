@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # x11-session.sh COMMAND [ARGS...]: runs COMMAND on an X server of its own
 # with a window manager, as a reader's desktop has one: Xvfb on a free display
 # and openbox on it. Waits until both are ready, runs COMMAND with DISPLAY set,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # x11-xft-dpi.sh DPI COMMAND [ARGS...]: sets the X resource Xft.dpi on the
 # current display, as a desktop's scaling setting does (Qt reads it as a
 # scale of DPI / 96), then runs COMMAND.

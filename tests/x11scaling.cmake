@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 # Every window on a real X server at each scale a session may set: by
 # QT_SCALE_FACTOR, by QT_SCREEN_SCALE_FACTORS and by the X resource Xft.dpi.
 # Screenshots land in build/screenshots/<scale>/ to be looked at by hand.

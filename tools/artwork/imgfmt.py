@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 """Writers for the old Windows bitmap formats the programs load.
 
 Written by hand with struct so every header field is exactly what we

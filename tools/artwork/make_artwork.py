@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 """Regenerate every bitmap the two programs ship.
 
 Run from the repository root:  python3 tools/artwork/make_artwork.py

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 """Text pixel maps for the 16-colour icons and button glyphs.
 
 One character per pixel; the letters name colours of the VGA palette,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+# SPDX-License-Identifier: MIT
+
 """A small supersampling painter for the 256-colour pictures.
 
 Shapes are tested at several points per pixel, so edges come out

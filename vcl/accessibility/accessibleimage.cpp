@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "vcl/accessibility/accessibleimage.h"
 
 #include "vcl/controls/timage.h"
@@ -13,8 +16,11 @@ TImage *AccessibleImage::image() const
 
 QString AccessibleImage::text(QAccessible::Text t) const
 {
+    // The short description is the picture's name; a reader hears it once.
     if (t == QAccessible::Name && image()->accessibleName().isEmpty())
         return image()->accessibleDescription();
+    if (t == QAccessible::Description && image()->accessibleName().isEmpty())
+        return {};
     return QAccessibleWidget::text(t);
 }
 

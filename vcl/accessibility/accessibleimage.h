@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QAccessibleWidget>
@@ -6,8 +9,9 @@ namespace vcl {
 
 class TImage;
 
-// A picture: a graphic whose name and description are the short description
-// its form gives it (the widget's accessible description).
+// A picture: a graphic named by the short description its form gives it (the
+// widget's accessible description), which is also its image description. The
+// object's own description stays empty rather than repeat the name.
 class AccessibleImage : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     explicit AccessibleImage(TImage *image);

@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "vcl/accessibility/accessiblelabel.h"
 
 #include "vcl/accessibility/accessiblefactory.h"
 #include "vcl/controls/tlabel.h"
-#include "vcl/controls/tpanel.h"
 
 namespace vcl {
 
@@ -41,40 +43,6 @@ AccessibleLabel::relations(QAccessible::Relation match) const
             rels.append({target, QAccessible::Labelled});
     }
     return rels;
-}
-
-AccessiblePanel::AccessiblePanel(TPanel *panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
-
-TPanel *AccessiblePanel::panel() const
-{
-    return static_cast<TPanel *>(widget());
-}
-
-bool AccessiblePanel::isTextLine() const
-{
-    return !panel()->caption().isEmpty() && childCount() == 0;
-}
-
-QAccessible::Role AccessiblePanel::role() const
-{
-    return isTextLine() ? QAccessible::StaticText : QAccessible::Pane;
-}
-
-QString AccessiblePanel::text(QAccessible::Text t) const
-{
-    if (t == QAccessible::Name && panel()->accessibleName().isEmpty())
-        return spokenCaption(panel()->caption());
-    return QAccessibleWidget::text(t);
-}
-
-QAccessible::State AccessiblePanel::state() const
-{
-    QAccessible::State s = QAccessibleWidget::state();
-    if (isTextLine())
-        s.readOnly = true;
-    else
-        s.focusable = true; // the arrow keys reach a panel, though it shows no mark
-    return s;
 }
 
 } // namespace vcl

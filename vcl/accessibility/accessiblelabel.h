@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QAccessibleWidget>
@@ -5,7 +8,6 @@
 namespace vcl {
 
 class TLabel;
-class TPanel;
 
 // A label read as its caption: a heading when it names a control (a page's
 // heading over its text view), plain static text otherwise.
@@ -21,21 +23,6 @@ public:
 
 private:
     TLabel *label() const;
-};
-
-// A panel: a captioned panel with nothing inside reads as a line of text (the
-// section menu's "Menu" and its instruction), any other as a grouping panel.
-class AccessiblePanel : public QAccessibleWidget {
-public:
-    explicit AccessiblePanel(TPanel *panel);
-
-    QAccessible::Role role() const override;
-    QString text(QAccessible::Text t) const override;
-    QAccessible::State state() const override;
-
-private:
-    TPanel *panel() const;
-    bool isTextLine() const;
 };
 
 } // namespace vcl

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "vcl/accessibility/accessiblememo.h"
 
 #include "vcl/accessibility/accessiblefactory.h"
+#include "vcl/accessibility/accessiblescrollbar.h"
 #include "vcl/controls/tlabel.h"
 #include "vcl/controls/tmemo.h"
 
@@ -63,6 +67,22 @@ AccessibleMemo::relations(QAccessible::Relation match) const
         }
     }
     return rels;
+}
+
+int AccessibleMemo::childCount() const
+{
+    return int(shownScrollBars(memo()).size());
+}
+
+QAccessibleInterface *AccessibleMemo::child(int index) const
+{
+    const QList<QScrollBar *> bars = shownScrollBars(memo());
+    return index >= 0 && index < bars.size() ? QAccessible::queryAccessibleInterface(bars[index]) : nullptr;
+}
+
+int AccessibleMemo::indexOfChild(const QAccessibleInterface *child) const
+{
+    return child ? int(shownScrollBars(memo()).indexOf(qobject_cast<QScrollBar *>(child->object()))) : -1;
 }
 
 void *AccessibleMemo::interface_cast(QAccessible::InterfaceType t)

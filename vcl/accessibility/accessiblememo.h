@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QAccessibleWidget>
@@ -11,8 +14,8 @@ class TMemo;
 // A text view as a screen reader reads it: named by the label beside it (its
 // page's heading), its whole text, caret, lines and selection in the view's
 // document positions, and its text attributes in the font it really shows:
-// the installed family and the size in points. The view's scroll bars and
-// viewport are parts of it, not objects of their own.
+// the installed family and the size in points. The scroll bars it shows are
+// its children; its viewport is part of it, not an object of its own.
 class AccessibleMemo : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
@@ -24,9 +27,9 @@ public:
     QAccessible::State state() const override;
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
-    int childCount() const override { return 0; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
     void *interface_cast(QAccessible::InterfaceType t) override;
 
     // QAccessibleTextInterface

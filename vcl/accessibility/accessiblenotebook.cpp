@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "vcl/accessibility/accessiblenotebook.h"
 
 #include "vcl/accessibility/accessiblefactory.h"
@@ -17,6 +20,13 @@ TTabbedNotebook *AccessibleNotebook::notebook() const
     return static_cast<TTabbedNotebook *>(widget());
 }
 
+QString AccessibleNotebook::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && notebook()->accessibleName().isEmpty() && notebook()->currentPage())
+        return spokenCaption(notebook()->currentPage()->caption());
+    return QAccessibleWidget::text(t);
+}
+
 QAccessible::State AccessibleNotebook::state() const
 {
     QAccessible::State s = QAccessibleWidget::state();
@@ -32,7 +42,32 @@ QAccessibleInterface *AccessibleNotebook::focusChild() const
     return QAccessible::queryAccessibleInterface(notebook()->currentPage());
 }
 
-AccessiblePageTab::AccessiblePageTab(TTabPage *page) : QAccessibleWidget(page, QAccessible::PageTab) {}
+int AccessibleNotebook::selectedChildCount() const
+{
+    return notebook()->currentPage() ? 1 : 0;
+}
+
+QAccessibleInterface *AccessibleNotebook::selectedChild(int selectedIndex) const
+{
+    if (selectedIndex != 0 || !notebook()->currentPage())
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(notebook()->currentPage());
+}
+
+bool AccessibleNotebook::isChildSelected(int childIndex) const
+{
+    return childIndex >= 0 && childIndex == notebook()->pageIndex();
+}
+
+bool AccessibleNotebook::selectChild(int childIndex)
+{
+    if (childIndex < 0 || childIndex >= notebook()->pages().size() || !notebook()->isEnabled())
+        return false;
+    notebook()->clickTab(childIndex);
+    return notebook()->pageIndex() == childIndex;
+}
+
+AccessiblePageTab::AccessiblePageTab(TTabPage *page) : AccessibleContainer(page, QAccessible::PageTab) {}
 
 TTabPage *AccessiblePageTab::page() const
 {
@@ -84,17 +119,30 @@ QRect AccessiblePageTab::rect() const
 
 int AccessiblePageTab::childCount() const
 {
-    return isCurrent() ? QAccessibleWidget::childCount() : 0;
+    return isCurrent() ? AccessibleContainer::childCount() : 0;
 }
 
 QAccessibleInterface *AccessiblePageTab::child(int index) const
 {
-    return isCurrent() ? QAccessibleWidget::child(index) : nullptr;
+    return isCurrent() ? AccessibleContainer::child(index) : nullptr;
 }
 
 int AccessiblePageTab::indexOfChild(const QAccessibleInterface *child) const
 {
-    return isCurrent() ? QAccessibleWidget::indexOfChild(child) : -1;
+    return isCurrent() ? AccessibleContainer::indexOfChild(child) : -1;
+}
+
+QStringList AccessiblePageTab::actionNames() const
+{
+    const TTabbedNotebook *nb = notebook();
+    return nb && nb->isEnabled() ? QStringList{pressAction()} : QStringList{};
+}
+
+void AccessiblePageTab::doAction(const QString &actionName)
+{
+    TTabbedNotebook *nb = notebook();
+    if (nb && nb->isEnabled() && actionName == pressAction())
+        nb->clickTab(int(nb->pages().indexOf(page())));
 }
 
 } // namespace vcl

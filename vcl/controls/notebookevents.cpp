@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "vcl/controls/notebookevents.h"
 
 #include "vcl/controls/ttabbednotebook.h"
@@ -11,6 +14,9 @@ void notifyPageChange(TTabbedNotebook *notebook, TTabPage *hidden, TTabPage *sho
 {
     if (!QAccessible::isActive())
         return;
+    // The control is named after its current page.
+    QAccessibleEvent name(notebook, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
     for (TTabPage *page : {hidden, shown}) {
         if (!page)
             continue;

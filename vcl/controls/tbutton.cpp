@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "vcl/controls/tbutton.h"
 
 #include "vcl/controls/modalhost.h"
@@ -50,14 +53,19 @@ void TButton::press()
         QAbstractButton::click();
 }
 
-bool TButton::showsDefaultFrame() const
+bool TButton::actsAsDefault() const
 {
-    if (hasFocus())
-        return true;
-    if (!m_default || !window()->isActiveWindow())
+    if (!isEnabled() || !isVisibleTo(window()))
         return false;
     QWidget *focus = window()->focusWidget();
-    return !qobject_cast<TButton *>(focus);
+    if (focus == this)
+        return true;
+    return m_default && !qobject_cast<TButton *>(focus);
+}
+
+bool TButton::showsDefaultFrame() const
+{
+    return hasFocus() || (window()->isActiveWindow() && actsAsDefault());
 }
 
 void TButton::readProperties(const PropertyReader &props)

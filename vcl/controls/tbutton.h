@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "vcl/controls/tcontrol.h"
@@ -31,8 +34,12 @@ public:
     // Presses the button as Enter or an accelerator letter does.
     void press();
 
-    // Whether the doubled outline shows: focused, or the default button while
-    // no other button holds the focus.
+    // Whether Enter presses it, unless the focused control takes Enter
+    // itself: the focused button, or the default button while no other button
+    // holds the focus; never while it is disabled or hidden.
+    bool actsAsDefault() const;
+    // Whether the doubled outline shows: focused, or acting as the default
+    // while its window is active.
     bool showsDefaultFrame() const;
 
     void readProperties(const PropertyReader &props) override;

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "vcl/controls/tlistbox.h"
 
+#include "vcl/controls/listboxevents.h"
 #include "vcl/controls/paint.h"
 #include "vcl/controls/palette.h"
 
@@ -108,6 +112,14 @@ int TListBox::caretIndex() const
 {
     const int row = currentRow();
     return row >= 0 ? row : (count() > 0 ? 0 : -1);
+}
+
+void TListBox::clickItem(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    setFocus(Qt::MouseFocusReason);
+    selectByReader(index);
 }
 
 void TListBox::selectByReader(int index)
@@ -224,6 +236,7 @@ void TListBox::focusInEvent(QFocusEvent *event)
     if (sel < 0 && currentRow() >= 0)
         setItemIndex(-1);
     viewport()->update();
+    notifyItemFocus(this);
 }
 
 } // namespace vcl

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "vcl/controls/tcontrol.h"
@@ -23,6 +26,9 @@ public:
     // The item whose cell carries the focus mark: the selected one, or the
     // first while none is.
     int caretIndex() const;
+    // Does what a left-button press on the item does: takes the focus,
+    // selects the item and raises the click notification.
+    void clickItem(int index);
 
     bool wantsArrows() const override { return true; }
     bool wantsChars() const override { return true; }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "vcl/controls/ttabbednotebook.h"
 
 #include "vcl/controls/notebookevents.h"
@@ -147,11 +150,17 @@ void TTabbedNotebook::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     const int tab = tabAt(event->position().toPoint());
-    if (tab < 0)
+    if (tab >= 0)
+        clickTab(tab);
+}
+
+void TTabbedNotebook::clickTab(int index)
+{
+    if (index < 0 || index >= pages().size())
         return;
     setFocus(Qt::MouseFocusReason);
     if (window()->focusWidget() == this)
-        setPageIndex(tab);
+        setPageIndex(index);
     fireClick();
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "vcl/controls/tcontrol.h"
@@ -40,6 +43,10 @@ public:
     TTabPage *currentPage() const;
     int tabsPerRow() const { return m_tabsPerRow; }
     const FontSpec &tabFont() const { return m_tabFont; }
+
+    // Does what a left-button press on the tab does: takes the focus, shows
+    // the page and raises the click notification.
+    void clickTab(int index);
 
     QRect pageArea() const;
     QRect tabRect(int index) const;

@@ -1,148 +1,256 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "vcl/forms/formloader.h"
 
-#include "vcl/controls/tbitbtn.h"
-#include "vcl/controls/tbutton.h"
-#include "vcl/controls/timage.h"
-#include "vcl/controls/tlabel.h"
-#include "vcl/controls/tlistbox.h"
-#include "vcl/controls/tmemo.h"
-#include "vcl/controls/tpanel.h"
-#include "vcl/controls/ttabbednotebook.h"
+#include "vcl/core/exceptions.h"
+#include "vcl/forms/formclasses.h"
 #include "vcl/forms/tform.h"
 
 #include <QIODevice>
 #include <QRect>
-#include <QVariant>
-#include <QXmlStreamReader>
 
 namespace vcl {
 
-FormLoader::FormLoader(TForm *form) : m_form(form) {}
+namespace {
 
-QWidget *FormLoader::load(QIODevice *device)
+// The XML reader's own account of a fault, without its closing full stop.
+QString xmlFault(const QXmlStreamReader &xml)
 {
-    QXmlStreamReader xml(device);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("ui")) {
-        m_error = QStringLiteral("not a form description");
-        return nullptr;
-    }
-    bool haveRoot = false;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("widget") && !haveRoot) {
-            if (!readWidget(xml, nullptr))
-                return nullptr;
-            haveRoot = true;
-        } else {
-            xml.skipCurrentElement(); // the class name, resources, connections
-        }
-    }
-    if (xml.hasError()) {
-        m_error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
-        return nullptr;
-    }
-    if (!haveRoot) {
-        m_error = QStringLiteral("no form in the description");
-        return nullptr;
-    }
-    return m_form;
+    QString fault = xml.errorString();
+    if (fault.endsWith(QLatin1Char('.')))
+        fault.chop(1);
+    return fault;
 }
 
-// A control: its properties first, then the controls it holds, in the order
-// the description gives them.
-bool FormLoader::readWidget(QXmlStreamReader &xml, QWidget *parent)
+QString element(QStringView name)
 {
-    const auto attributes = xml.attributes();
-    QWidget *w = createWidget(attributes.value(QLatin1String("class")).toString(), parent,
-                              attributes.value(QLatin1String("name")).toString());
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("property")) {
-            if (!readProperty(xml, w))
-                return false;
-        } else if (xml.name() == QLatin1String("widget")) {
-            if (!readWidget(xml, w))
-                return false;
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    return !xml.hasError();
+    return QLatin1Char('<') + name.toString() + QLatin1Char('>');
 }
 
-bool FormLoader::readProperty(QXmlStreamReader &xml, QWidget *widget)
+// "<x>, <y> or <z>"; "and" for `all`.
+QString elements(const QStringList &names, bool all = false)
 {
-    const QByteArray name = xml.attributes().value(QLatin1String("name")).toLatin1();
-    QVariant value;
-    while (xml.readNextStartElement()) {
-        const QStringView type = xml.name();
-        if (type == QLatin1String("string") || type == QLatin1String("cstring")) {
-            value = xml.readElementText();
-        } else if (type == QLatin1String("bool")) {
-            value = xml.readElementText() == QLatin1String("true");
-        } else if (type == QLatin1String("number")) {
-            value = xml.readElementText().toInt();
-        } else if (type == QLatin1String("rect")) {
-            QRect r;
-            while (xml.readNextStartElement()) {
-                const QStringView part = xml.name();
-                const int v = xml.readElementText().toInt();
-                if (part == QLatin1String("x"))
-                    r.moveLeft(v);
-                else if (part == QLatin1String("y"))
-                    r.moveTop(v);
-                else if (part == QLatin1String("width"))
-                    r.setWidth(v);
-                else if (part == QLatin1String("height"))
-                    r.setHeight(v);
-            }
-            value = r;
+    QStringList tags;
+    for (const QString &n : names)
+        tags << element(n);
+    const QString last = tags.takeLast();
+    if (tags.isEmpty())
+        return last;
+    return tags.join(QStringLiteral(", ")) + (all ? QStringLiteral(" and ") : QStringLiteral(" or ")) + last;
+}
+
+} // namespace
+
+FormLoader::FormLoader(TForm *form, const QString &descriptionName)
+    : m_form(form), m_descriptionName(descriptionName)
+{
+}
+
+void FormLoader::refuse(const QString &what) const
+{
+    throw EFormDescription(QStringLiteral("Form description %1, line %2, column %3: %4")
+                               .arg(m_descriptionName)
+                               .arg(m_xml.lineNumber())
+                               .arg(m_xml.columnNumber())
+                               .arg(what));
+}
+
+bool FormLoader::nextChild()
+{
+    const bool found = m_xml.readNextStartElement();
+    if (m_xml.hasError())
+        refuse(xmlFault(m_xml) + QStringLiteral("; expected well-formed XML"));
+    return found;
+}
+
+QString FormLoader::text()
+{
+    const QString t = m_xml.readElementText();
+    if (m_xml.hasError())
+        refuse(xmlFault(m_xml) + QStringLiteral("; expected text only"));
+    return t;
+}
+
+void FormLoader::checkAttributes(const QStringList &known)
+{
+    for (const QXmlStreamAttribute &a : m_xml.attributes()) {
+        if (!known.contains(a.name()))
+            refuse(QStringLiteral("unknown attribute %1 of %2; expected %3")
+                       .arg(a.name(), element(m_xml.name()),
+                            known.isEmpty() ? QStringLiteral("none") : known.join(QStringLiteral(", "))));
+    }
+}
+
+QString FormLoader::required(const QString &attribute)
+{
+    const QString value = m_xml.attributes().value(attribute).toString();
+    if (value.isEmpty())
+        refuse(QStringLiteral("%1 without a %2; expected one").arg(element(m_xml.name()), attribute));
+    return value;
+}
+
+void FormLoader::load(QIODevice *device)
+{
+    m_xml.setDevice(device);
+    if (!nextChild() || m_xml.name() != QLatin1String("ui"))
+        refuse(QStringLiteral("not a form description; expected <ui>"));
+    checkAttributes({QStringLiteral("version")});
+    bool haveForm = false;
+    while (nextChild()) {
+        const QString name = m_xml.name().toString();
+        checkAttributes(name == QLatin1String("widget")
+                            ? QStringList{QStringLiteral("class"), QStringLiteral("name")}
+                            : QStringList{});
+        if (name == QLatin1String("class")) {
+            text();
+        } else if (name == QLatin1String("widget") && !haveForm) {
+            readForm();
+            haveForm = true;
+        } else if (name == QLatin1String("widget")) {
+            refuse(QStringLiteral("a second <widget>; expected one, the form"));
+        } else if (name == QLatin1String("resources") || name == QLatin1String("connections")) {
+            // Resources are compiled in; a control's On… property names its handler.
+            if (nextChild())
+                refuse(QStringLiteral("%1 inside <%2>; expected nothing").arg(element(m_xml.name()), name));
         } else {
-            m_error = QStringLiteral("line %1: property %2 has a value of unknown type %3")
-                          .arg(xml.lineNumber())
-                          .arg(QString::fromLatin1(name), type.toString());
-            return false;
+            refuse(QStringLiteral("unknown element %1; expected %2")
+                       .arg(element(name),
+                            elements({QStringLiteral("class"), QStringLiteral("widget"),
+                                      QStringLiteral("resources"), QStringLiteral("connections")})));
         }
     }
-    if (xml.hasError())
-        return false;
-    if (name == "geometry" && widget == m_form)
+    if (!haveForm)
+        refuse(QStringLiteral("no form; expected a <widget> of class TForm"));
+    while (!m_xml.atEnd())
+        m_xml.readNext();
+    if (m_xml.hasError())
+        refuse(xmlFault(m_xml) + QStringLiteral("; expected the end of the description"));
+}
+
+void FormLoader::readForm()
+{
+    const QString className = required(QStringLiteral("class"));
+    const QString name = required(QStringLiteral("name"));
+    if (className != QLatin1String("TForm"))
+        refuse(QStringLiteral("the form is a %1; expected a TForm").arg(className));
+    m_form->setObjectName(name);
+    readContents(m_form, *controlClass(u"TForm"));
+}
+
+void FormLoader::readWidget(QWidget *parent)
+{
+    checkAttributes({QStringLiteral("class"), QStringLiteral("name")});
+    const QString className = required(QStringLiteral("class"));
+    const QString name = required(QStringLiteral("name"));
+    const ControlClassInfo *cls = controlClass(className);
+    if (!cls || !cls->create)
+        refuse(QStringLiteral("unknown class %1; expected one of %2")
+                   .arg(className, controlClassNames().join(QStringLiteral(", "))));
+    QWidget *w = cls->create(parent);
+    w->setObjectName(name);
+    readContents(w, *cls);
+}
+
+// A control's properties and the controls it holds, in the order the
+// description gives them.
+void FormLoader::readContents(QWidget *widget, const ControlClassInfo &cls)
+{
+    QStringList given;
+    while (nextChild()) {
+        if (m_xml.name() == QLatin1String("property")) {
+            readProperty(widget, cls, given);
+        } else if (m_xml.name() == QLatin1String("widget")) {
+            readWidget(widget);
+        } else {
+            refuse(QStringLiteral("unknown element %1 in %2 %3; expected <property> or <widget>")
+                       .arg(element(m_xml.name()), QLatin1String(cls.name), widget->objectName()));
+        }
+    }
+}
+
+void FormLoader::readProperty(QWidget *widget, const ControlClassInfo &cls, QStringList &given)
+{
+    checkAttributes({QStringLiteral("name")});
+    const QString name = required(QStringLiteral("name"));
+    const PropertyInfo *property = cls.property(name);
+    if (!property)
+        refuse(QStringLiteral("%1 has no property %2; expected one of %3")
+                   .arg(QLatin1String(cls.name), name, cls.propertyNames().join(QStringLiteral(", "))));
+    if (given.contains(name))
+        refuse(QStringLiteral("property %1 given twice; expected it once").arg(name));
+    given << name;
+    const QString kind = elementName(property->kind);
+    if (!nextChild())
+        refuse(QStringLiteral("property %1 without a value; expected %2").arg(name, element(kind)));
+    if (m_xml.name() != kind)
+        refuse(
+            QStringLiteral("property %1 as %2; expected %3").arg(name, element(m_xml.name()), element(kind)));
+    checkAttributes({});
+    const QVariant value = readValue(*property);
+    if (nextChild())
+        refuse(QStringLiteral("a second value %1 of property %2; expected one")
+                   .arg(element(m_xml.name()), name));
+    if (widget == m_form && property->kind == PropertyKind::Rect)
         widget->resize(value.toRect().size()); // a window is placed when shown
     else
-        widget->setProperty(name.constData(), value);
-    return true;
+        widget->setProperty(property->name, value);
 }
 
-QWidget *FormLoader::createWidget(const QString &className, QWidget *parent, const QString &name)
+QVariant FormLoader::readValue(const PropertyInfo &property)
 {
-    QWidget *w = nullptr;
-    if (!m_rootCreated) {
-        // The description's root element is the form object itself.
-        m_rootCreated = true;
-        if (className != QLatin1String("TForm"))
-            qFatal("Form description root must be a TForm, not %s", qPrintable(className));
-        w = m_form;
-    } else if (className == QLatin1String("TLabel")) {
-        w = new TLabel(parent);
-    } else if (className == QLatin1String("TImage")) {
-        w = new TImage(parent);
-    } else if (className == QLatin1String("TPanel")) {
-        w = new TPanel(parent);
-    } else if (className == QLatin1String("TMemo")) {
-        w = new TMemo(parent);
-    } else if (className == QLatin1String("TListBox")) {
-        w = new TListBox(parent);
-    } else if (className == QLatin1String("TButton")) {
-        w = new TButton(parent);
-    } else if (className == QLatin1String("TBitBtn")) {
-        w = new TBitBtn(parent);
-    } else if (className == QLatin1String("TTabbedNotebook")) {
-        w = new TTabbedNotebook(parent);
-    } else if (className == QLatin1String("TTabPage")) {
-        w = new TTabPage(parent);
-    } else {
-        qFatal("Unknown control class %s in a form description", qPrintable(className));
+    const QString name = QLatin1String(property.name);
+    switch (property.kind) {
+    case PropertyKind::String:
+        return text();
+    case PropertyKind::Bool: {
+        const QString t = text();
+        if (t != QLatin1String("true") && t != QLatin1String("false"))
+            refuse(QStringLiteral("\"%1\" for %2; expected true or false").arg(t, name));
+        return t == QLatin1String("true");
     }
-    w->setObjectName(name);
-    return w;
+    case PropertyKind::Number:
+        return readNumber(name);
+    case PropertyKind::Rect:
+        return readRect(name);
+    }
+    return {};
+}
+
+int FormLoader::readNumber(const QString &what)
+{
+    const QString t = text();
+    bool ok = false;
+    const int value = t.toInt(&ok);
+    if (!ok)
+        refuse(QStringLiteral("\"%1\" for %2; expected a whole number").arg(t, what));
+    return value;
+}
+
+QRect FormLoader::readRect(const QString &propertyName)
+{
+    const QStringList parts = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"),
+                               QStringLiteral("height")};
+    int values[4] = {};
+    bool seen[4] = {};
+    while (nextChild()) {
+        const qsizetype i = parts.indexOf(m_xml.name());
+        if (i < 0)
+            refuse(QStringLiteral("unknown element %1 in the <rect> of %2; expected %3")
+                       .arg(element(m_xml.name()), propertyName, elements(parts)));
+        if (seen[i])
+            refuse(QStringLiteral("%1 twice in the <rect> of %2; expected it once")
+                       .arg(element(parts[i]), propertyName));
+        checkAttributes({});
+        seen[i] = true;
+        values[i] = readNumber(propertyName + QLatin1Char(' ') + parts[i]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!seen[i])
+            refuse(QStringLiteral("the <rect> of %1 without %2; expected %3")
+                       .arg(propertyName, element(parts[i]), elements(parts, true)));
+    }
+    return QRect(values[0], values[1], values[2], values[3]);
 }
 
 } // namespace vcl

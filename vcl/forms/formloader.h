@@ -1,37 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
+#include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QXmlStreamReader>
 
 class QIODevice;
 class QWidget;
-class QXmlStreamReader;
 
 namespace vcl {
 
 class TForm;
+struct ControlClassInfo;
+struct PropertyInfo;
 
 // Reads a form description (Qt Designer's .ui format) into an existing form:
 // the description's root is the form itself, every other element one of our
-// T… controls. A control's properties become dynamic properties of the same
-// name, read later by its PropertyReader; "geometry" places a control, and
-// gives the form its size.
+// T… controls (formclasses.h). A control's properties become dynamic
+// properties of the same name, read later by its PropertyReader; "geometry"
+// places a control, and gives the form its size.
+//
+// It refuses what it does not know: an element, attribute, class or property
+// it does not read, a value of another kind than its property's, a number
+// that is not one. It then throws EFormDescription naming the description,
+// the line and column, and what it expected there.
 class FormLoader {
 public:
-    explicit FormLoader(TForm *form);
+    // `descriptionName` names the description in errors (its resource path).
+    FormLoader(TForm *form, const QString &descriptionName);
 
-    // The form, or nullptr when the description cannot be read; errorString()
-    // then says why.
-    QWidget *load(QIODevice *device);
-    QString errorString() const { return m_error; }
+    void load(QIODevice *device);
 
 private:
-    QWidget *createWidget(const QString &className, QWidget *parent, const QString &name);
-    bool readWidget(QXmlStreamReader &xml, QWidget *parent);
-    bool readProperty(QXmlStreamReader &xml, QWidget *widget);
+    void readForm();
+    void readWidget(QWidget *parent);
+    void readContents(QWidget *widget, const ControlClassInfo &cls);
+    void readProperty(QWidget *widget, const ControlClassInfo &cls, QStringList &given);
+    QVariant readValue(const PropertyInfo &property);
+    int readNumber(const QString &what);
+    QRect readRect(const QString &propertyName);
+
+    // The next child element of the current one; false at its end.
+    bool nextChild();
+    QString text();
+    void checkAttributes(const QStringList &known);
+    QString required(const QString &attribute);
+    [[noreturn]] void refuse(const QString &what) const;
 
     TForm *m_form;
-    bool m_rootCreated = false;
-    QString m_error;
+    QString m_descriptionName;
+    QXmlStreamReader m_xml;
 };
 
 } // namespace vcl

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #include "vcl/forms/tform.h"
 
 #include "vcl/controls/paint.h"
@@ -93,11 +96,8 @@ void TForm::loadDescription(const QString &resourcePath)
 {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("Cannot open form description %s", qPrintable(resourcePath));
-    FormLoader loader(this);
-    if (loader.load(&file) != this)
-        qFatal("Cannot load form description %s: %s", qPrintable(resourcePath),
-               qPrintable(loader.errorString()));
+        throw EFormDescription(QStringLiteral("Cannot open form description %1").arg(resourcePath));
+    FormLoader(this, resourcePath).load(&file);
 
     readProperties(PropertyReader(this));
     const QList<QWidget *> all = findChildren<QWidget *>();

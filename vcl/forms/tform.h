@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "vcl/controls/modalhost.h"
@@ -25,7 +28,10 @@ public:
     ~TForm() override;
 
     // Creates the form's controls from a form description (a Qt Designer file
-    // of our T… classes) and applies its settings.
+    // of our T… classes) and applies its settings. Throws EFormDescription,
+    // naming the description, the line and column and what was expected
+    // there, for a description that cannot be opened or holds anything the
+    // reader does not know (formloader.h).
     void loadDescription(const QString &resourcePath);
 
     // A named control of the form. Throws EFormDescription, naming the form
