@@ -127,13 +127,23 @@ void printOnePass(PdfHost &host, vcl::TMemo &view, int points = 10)
     host.endDoc();
 }
 
-void printTextDocument(PdfHost &host, vcl::TMemo &view)
+// The same text in the same face: "Courier New" is Liberation Mono, the
+// printer's default "System" bold Liberation Sans.
+QFont printFont(bool headed)
+{
+    QFont font(headed ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Mono"));
+    font.setPointSize(10);
+    font.setBold(headed);
+    return font;
+}
+
+// A heading, when given, goes first with an empty line under it, as the
+// headed page layout prints it.
+void printTextDocument(PdfHost &host, vcl::TMemo &view, const QString &heading = {})
 {
     QTextDocument doc;
-    QFont font(QStringLiteral("Liberation Mono"));
-    font.setPointSize(10);
-    doc.setDefaultFont(font);
-    doc.setPlainText(view.toPlainText());
+    doc.setDefaultFont(printFont(!heading.isEmpty()));
+    doc.setPlainText(heading.isEmpty() ? view.toPlainText() : heading + QStringLiteral("\n\n") + view.toPlainText());
     doc.print(&host.printer());
 }
 
@@ -182,20 +192,22 @@ void page_orvane_state_textdocument(benchmark::State &state)
     eachOnNewPrinter(state, A4, [&](PdfHost &host) { printTextDocument(host, view); });
 }
 
+const QString KestrinHeading = QStringLiteral("Genealogical Experts");
+
 void page_kestrin_largest_ours(benchmark::State &state)
 {
     vcl::TMemo &view = window("kestrin").memo(5);
     viewer::TabbedNotebookDlg->TabbedNotebook1->setPageIndex(4);
     eachOnNewPrinter(state, A4, [&](PdfHost &host) {
         ViewLines lines(view);
-        viewer::printHeadedPage(host, lines, u"Genealogical Experts");
+        viewer::printHeadedPage(host, lines, KestrinHeading);
     });
 }
 void page_kestrin_largest_textdocument(benchmark::State &state)
 {
     vcl::TMemo &view = window("kestrin").memo(5);
     viewer::TabbedNotebookDlg->TabbedNotebook1->setPageIndex(4);
-    eachOnNewPrinter(state, A4, [&](PdfHost &host) { printTextDocument(host, view); });
+    eachOnNewPrinter(state, A4, [&](PdfHost &host) { printTextDocument(host, view, KestrinHeading); });
 }
 
 void narrow_state_ours(benchmark::State &state)

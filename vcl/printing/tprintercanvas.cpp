@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vcl {
 
@@ -120,6 +121,7 @@ bool TPrinterCanvas::begin(QPrinter *printer, std::function<void()> pageEnded)
     m_pendingGlyphs.clear();
     m_pendingPositions.clear();
     m_pageInk.clear();
+    m_pageInkBounds = QRect();
     if (!m_painter.begin(printer))
         return false;
     m_printer = printer;
@@ -142,6 +144,7 @@ bool TPrinterCanvas::end()
         endPage();
     flushGlyphs();
     m_pageInk.clear();
+    m_pageInkBounds = QRect();
     const bool ended = m_painter.end();
     m_printer = nullptr;
     m_pageEnded = {};
@@ -249,6 +252,9 @@ const TPrinterCanvas::Glyph &TPrinterCanvas::glyph(QChar ch)
 
 bool TPrinterCanvas::coversInk(const QRect &area) const
 {
+    // Text goes down the page: a run below all ink so far is the rule.
+    if (!m_pageInkBounds.intersects(area))
+        return false;
     return std::any_of(m_pageInk.cbegin(), m_pageInk.cend(),
                        [&](const QRect &ink) { return ink.intersects(area); });
 }
@@ -280,7 +286,8 @@ void TPrinterCanvas::textOut(qint64 x, qint64 y, QStringView run)
         m_ascent = metrics().ascent();
     const qint64 baseline = y + *m_ascent;
     const qsizetype before = m_pendingGlyphs.size();
-    QRect ink;
+    int left = std::numeric_limits<int>::max(), top = left;
+    int right = std::numeric_limits<int>::min(), bottom = right;
     qint64 pen = x;
     for (const QChar ch : run) {
         // Characters beyond the 16-bit range take two code units and one
@@ -294,7 +301,10 @@ void TPrinterCanvas::textOut(qint64 x, qint64 y, QStringView run)
         const Glyph &g = glyph(ch);
         m_pendingGlyphs.append(g.index);
         m_pendingPositions.append(QPointF(qreal(pen), qreal(baseline)));
-        ink |= g.ink.translated(int(pen), int(baseline));
+        left = std::min(left, g.ink.left() + int(pen));
+        top = std::min(top, g.ink.top() + int(baseline));
+        right = std::max(right, g.ink.right() + int(pen));
+        bottom = std::max(bottom, g.ink.bottom() + int(baseline));
         pen += charWidth(ch);
     }
     // Opaque on white: the run's cell is blanked before its glyphs are
@@ -304,7 +314,9 @@ void TPrinterCanvas::textOut(qint64 x, qint64 y, QStringView run)
         flushGlyphs(before);
         m_painter.fillRect(QRectF(cell), m_painter.background());
     }
+    const QRect ink(QPoint(left, top), QPoint(right, bottom));
     m_pageInk.append(ink);
+    m_pageInkBounds |= ink;
 }
 
 // The run drawn as Qt lays it out, on its blanked cell. Its ink is not
@@ -316,7 +328,9 @@ void TPrinterCanvas::drawFallback(qint64 x, qint64 y, QStringView run)
     const QRectF area(qreal(x), qreal(y), qreal(textExtent(run).width), qreal(cell));
     m_painter.fillRect(area, m_painter.background());
     m_painter.drawText(QPointF(qreal(x), qreal(y + metrics().ascent())), run.toString());
-    m_pageInk.append(area.toAlignedRect().adjusted(-int(cell), -int(cell), int(cell), int(cell)));
+    const QRect ink = area.toAlignedRect().adjusted(-int(cell), -int(cell), int(cell), int(cell));
+    m_pageInk.append(ink);
+    m_pageInkBounds |= ink;
 }
 
 void TPrinterCanvas::newPage()
@@ -326,6 +340,7 @@ void TPrinterCanvas::newPage()
     const bool ended = m_lastPageEnded;
     flushGlyphs();
     m_pageInk.clear();
+    m_pageInkBounds = QRect();
     m_printer->newPage();
     ++m_page;
     m_lastPageEnded = false;

@@ -128,6 +128,7 @@ private:
     // Where the page has ink, run by run: a run's cell is blanked only where
     // it would cover some, since elsewhere the paper is white already.
     QList<QRect> m_pageInk;
+    QRect m_pageInkBounds;
 };
 
 } // namespace vcl
