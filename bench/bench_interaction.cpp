@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QScreen>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,9 +43,12 @@ namespace {
 const QString Pattern = QStringLiteral("wyoming");
 constexpr int StatePage = 1;
 
+// Handles what is pending and what that sets off in turn (an activation
+// posts the focus change, which posts the repaint): a few passes.
 void settle()
 {
-    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
 }
 
 viewer::TTabbedNotebookDlg &booklet()
@@ -85,9 +89,32 @@ void showPage(viewer::TTabbedNotebookDlg &dlg, int page)
     settle();
 }
 
-void pageSwitch_ours(benchmark::State &state)
+// Each case starts from the same place, whatever ran before it: its window
+// active, on the page it reads, the focus on the row of tabs.
+viewer::TTabbedNotebookDlg &bookletOn(int page)
 {
     viewer::TTabbedNotebookDlg &dlg = booklet();
+    dlg.activateWindow();
+    settle();
+    showPage(dlg, page);
+    dlg.TabbedNotebook1->setFocus();
+    settle();
+    return dlg;
+}
+
+QTabWidget &plainTabsOn(int page)
+{
+    QTabWidget &tabs = plainTabs();
+    tabs.activateWindow();
+    tabs.setCurrentIndex(page);
+    tabs.tabBar()->setFocus();
+    settle();
+    return tabs;
+}
+
+void pageSwitch_ours(benchmark::State &state)
+{
+    viewer::TTabbedNotebookDlg &dlg = bookletOn(0);
     vcl::TTabbedNotebook *tabs = dlg.TabbedNotebook1;
     int page = tabs->pageIndex();
     for (auto _ : state) {
@@ -99,7 +126,7 @@ void pageSwitch_ours(benchmark::State &state)
 
 void pageSwitch_reference_QTabWidget(benchmark::State &state)
 {
-    QTabWidget &tabs = plainTabs();
+    QTabWidget &tabs = plainTabsOn(0);
     int page = tabs.currentIndex();
     for (auto _ : state) {
         page = (page + 1) % tabs.count();
@@ -110,8 +137,7 @@ void pageSwitch_reference_QTabWidget(benchmark::State &state)
 
 void findNext_ours(benchmark::State &state)
 {
-    viewer::TTabbedNotebookDlg &dlg = booklet();
-    showPage(dlg, StatePage);
+    viewer::TTabbedNotebookDlg &dlg = bookletOn(StatePage);
     vcl::TMemo *view = dlg.pageView(StatePage);
     vcl::TFindDialog *find = dlg.FindDialog1;
     for (auto _ : state) {
@@ -128,8 +154,7 @@ void findNext_ours(benchmark::State &state)
 
 void findNext_reference_QPlainTextEdit(benchmark::State &state)
 {
-    QTabWidget &tabs = plainTabs();
-    tabs.setCurrentIndex(StatePage);
+    QTabWidget &tabs = plainTabsOn(StatePage);
     auto *view = static_cast<QPlainTextEdit *>(tabs.currentWidget());
     settle();
     for (auto _ : state) {
@@ -146,8 +171,7 @@ void findNext_reference_QPlainTextEdit(benchmark::State &state)
 // Find Next button that searches the view and closes, pressed with the mouse.
 void findNext_reference_QDialogFind(benchmark::State &state)
 {
-    QTabWidget &tabs = plainTabs();
-    tabs.setCurrentIndex(StatePage);
+    QTabWidget &tabs = plainTabsOn(StatePage);
     auto *view = static_cast<QPlainTextEdit *>(tabs.currentWidget());
     QDialog dialog(&tabs);
     auto *layout = new QVBoxLayout(&dialog);
@@ -174,8 +198,7 @@ void findNext_reference_QDialogFind(benchmark::State &state)
 
 void sectionJump_ours(benchmark::State &state)
 {
-    viewer::TTabbedNotebookDlg &dlg = booklet();
-    showPage(dlg, orvane::SectionMenu::kMenuPage);
+    viewer::TTabbedNotebookDlg &dlg = bookletOn(orvane::SectionMenu::kMenuPage);
     auto *list = dlg.findChild<vcl::TListBox *>(QStringLiteral("ListBox1"));
     auto *back = dlg.findChild<vcl::TButton *>(QStringLiteral("Button1"));
     const int last = list->count() - 1;
@@ -255,16 +278,18 @@ void sectionJump_reference_hideListShowViewFind(benchmark::State &state)
     }
 }
 
-// Opens a modal window by `open`, and once its loop runs paints the whole
-// window and closes it by `close`; records how long each half took, the
-// closing one until the window below has been repainted.
+// Opens a modal window by `open`; once its loop runs and what the opening
+// set off has been handled (the window shown, activated and painted),
+// records how long that took and closes it by `close`, recording how long
+// until what the closing set off has been handled too (the window below
+// activated again and repainted).
 template <typename Open, typename Close>
 void modalRoundTrip(QWidget *window, Open open, Close close, double &opened, double &closed)
 {
     QElapsedTimer clock;
     clock.start();
     QTimer::singleShot(0, window, [&] {
-        window->grab();
+        settle();
         opened = double(clock.nsecsElapsed()) / 1e9;
         clock.restart();
         close();
@@ -276,7 +301,7 @@ void modalRoundTrip(QWidget *window, Open open, Close close, double &opened, dou
 
 void about(benchmark::State &state, bool reportOpen)
 {
-    viewer::TTabbedNotebookDlg &dlg = booklet();
+    viewer::TTabbedNotebookDlg &dlg = bookletOn(StatePage);
     viewer::TAboutBox *box = viewer::AboutBox;
     for (auto _ : state) {
         double opened = 0, closed = 0;
@@ -322,6 +347,7 @@ QDialog &plainDialog()
 
 void plainAbout(benchmark::State &state, bool reportOpen)
 {
+    plainTabsOn(StatePage);
     QDialog &box = plainDialog();
     QPushButton *ok = box.findChild<QPushButton *>();
     for (auto _ : state) {
@@ -374,6 +400,7 @@ void typing_ours(benchmark::State &state)
 {
     viewer::TTabbedNotebookDlg &dlg = editableBooklet();
     dlg.activateWindow();
+    settle();
     showPage(dlg, EditablePage);
     vcl::TMemo *view = dlg.pageView(EditablePage);
     view->setFocus();
@@ -397,6 +424,7 @@ void typing_reference_QPlainTextEdit(benchmark::State &state)
         return t;
     }();
     tabs->activateWindow();
+    settle();
     tabs->setCurrentIndex(EditablePage);
     auto *view = static_cast<QPlainTextEdit *>(tabs->currentWidget());
     view->setFocus();
@@ -433,6 +461,28 @@ ABOUT(aboutClose_reference_QDialog);
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsSet("GRAB")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        vcl::TApplication app(argc, argv);
+        const QString dir = qEnvironmentVariable("GRAB");
+        viewer::TTabbedNotebookDlg &dlg = booklet();
+        for (int page = 0; page < 6; ++page) {
+            showPage(dlg, page);
+            dlg.TabbedNotebook1->setFocus();
+            settle();
+            dlg.grab().save(dir + QStringLiteral("/page%1.png").arg(page));
+            QScreen *s = dlg.screen();
+            s->grabWindow(dlg.winId()).save(dir + QStringLiteral("/screen%1.png").arg(page));
+        }
+        viewer::TAboutBox *box = viewer::AboutBox;
+        QTimer::singleShot(0, box, [&] { settle(); box->grab().save(dir + "/about.png"); box->screen()->grabWindow(box->winId()).save(dir + "/aboutscreen.png"); box->OKButton->click(); });
+        dlg.AboutBtn->click();
+        settle();
+        dlg.screen()->grabWindow(dlg.winId()).save(dir + "/afterabout.png");
+        dlg.ExitBtn->setFocus(); settle();
+        dlg.screen()->grabWindow(dlg.winId()).save(dir + "/exitfocus.png");
+        return 0;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     vcl::TApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -143,7 +143,8 @@ void printTextDocument(PdfHost &host, vcl::TMemo &view, const QString &heading =
 {
     QTextDocument doc;
     doc.setDefaultFont(printFont(!heading.isEmpty()));
-    doc.setPlainText(heading.isEmpty() ? view.toPlainText() : heading + QStringLiteral("\n\n") + view.toPlainText());
+    doc.setPlainText(heading.isEmpty() ? view.toPlainText()
+                                       : heading + QStringLiteral("\n\n") + view.toPlainText());
     doc.print(&host.printer());
 }
 

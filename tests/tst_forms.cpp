@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -82,6 +83,7 @@ private slots:
     void handlerErrorShowsTheErrorBoxAndTheProgramGoesOn();
     void modalResultFromButtonAndFromClose();
     void aFormShownAtCreationIsDrawnWhenItsCreationReturns();
+    void showingAFormPaintsItOnce();
 };
 
 void TestForms::descriptionSetsPlacesAndFonts()
@@ -268,6 +270,27 @@ void TestForms::aFormShownAtCreationIsDrawnWhenItsCreationReturns()
     QVERIFY(form->windowHandle()->isExposed());
     QVERIFY(form->paints > 0);
     vcl::Application->destroyForms();
+}
+
+// As a modal form opens: shown from a handler, with a timer already due
+// that runs the loop before the posted events of the showing are handled.
+void TestForms::showingAFormPaintsItOnce()
+{
+    ShownForm form;
+    for (int round = 0; round < 2; ++round) {
+        form.paints = 0;
+        bool handled = false;
+        QTimer::singleShot(0, &form, [&] {
+            for (int pass = 0; pass < 3; ++pass)
+                QCoreApplication::processEvents();
+            handled = true;
+        });
+        form.show();
+        QTRY_VERIFY(handled);
+        QVERIFY(form.windowHandle()->isExposed());
+        QCOMPARE(form.paints, 1);
+        form.hide();
+    }
 }
 
 BOOKLET_TEST_MAIN(TestForms)

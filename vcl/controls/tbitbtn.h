@@ -6,6 +6,7 @@
 #include "vcl/controls/tbutton.h"
 
 #include <QPixmap>
+#include <optional>
 
 namespace vcl {
 
@@ -49,6 +50,14 @@ private:
     int m_margin = -1;
     int m_spacing = -1;
     Look m_look = Look::Win31;
+    // The caption's size is measured once for its text and font: every paint
+    // places the glyph and the caption by it.
+    struct MeasuredCaption {
+        QString text;
+        QFont font;
+        QSize size;
+    };
+    mutable std::optional<MeasuredCaption> m_caption;
 };
 
 } // namespace vcl

@@ -63,6 +63,17 @@ void TMemo::changeEvent(QEvent *event)
         applyPalette(); // a font colour of its own keeps the selection rule
 }
 
+bool TMemo::event(QEvent *event)
+{
+    // An active and an inactive window show the view alike: their colours
+    // differ in the selection only, and the selection follows the focus,
+    // whose own events repaint it. Passed on, the activation change would
+    // repaint the whole view and its scroll bars for nothing.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        return true;
+    return QPlainTextEdit::event(event);
+}
+
 void TMemo::readProperties(const PropertyReader &props)
 {
     TControl::readProperties(props);

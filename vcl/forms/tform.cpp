@@ -177,6 +177,16 @@ void TForm::afterCreation()
         show();
 }
 
+void TForm::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    // Showing a window asks for the repaint of it and of every control in it
+    // by posted events, which can come after the window system's expose has
+    // painted it whole already: taken at once, they make one paint.
+    if (visible)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+}
+
 void TForm::waitUntilDrawn(int limitMs)
 {
     QWindow *window = windowHandle();

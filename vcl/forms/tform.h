@@ -87,6 +87,9 @@ signals:
     // form's.
     void closed();
 
+public:
+    void setVisible(bool visible) override;
+
 protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
