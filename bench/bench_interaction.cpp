@@ -34,7 +34,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QScreen>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -461,28 +460,6 @@ ABOUT(aboutClose_reference_QDialog);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsSet("GRAB")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        vcl::TApplication app(argc, argv);
-        const QString dir = qEnvironmentVariable("GRAB");
-        viewer::TTabbedNotebookDlg &dlg = booklet();
-        for (int page = 0; page < 6; ++page) {
-            showPage(dlg, page);
-            dlg.TabbedNotebook1->setFocus();
-            settle();
-            dlg.grab().save(dir + QStringLiteral("/page%1.png").arg(page));
-            QScreen *s = dlg.screen();
-            s->grabWindow(dlg.winId()).save(dir + QStringLiteral("/screen%1.png").arg(page));
-        }
-        viewer::TAboutBox *box = viewer::AboutBox;
-        QTimer::singleShot(0, box, [&] { settle(); box->grab().save(dir + "/about.png"); box->screen()->grabWindow(box->winId()).save(dir + "/aboutscreen.png"); box->OKButton->click(); });
-        dlg.AboutBtn->click();
-        settle();
-        dlg.screen()->grabWindow(dlg.winId()).save(dir + "/afterabout.png");
-        dlg.ExitBtn->setFocus(); settle();
-        dlg.screen()->grabWindow(dlg.winId()).save(dir + "/exitfocus.png");
-        return 0;
-    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     vcl::TApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
