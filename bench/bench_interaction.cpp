@@ -5,7 +5,9 @@
 // offscreen, each from the reader's event to the repaint done, beside the
 // nearest plain Qt operation on the same texts.
 
+#include "benchmain.h"
 #include "pagetexts.h"
+#include "peer.h"
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
 #include "titles/orvane/sectionmenu.h"
@@ -143,10 +145,10 @@ void findNext_ours(benchmark::State &state)
         state.PauseTiming();
         view->setSelStart(0);
         dlg.SearchBtn->click();
-        find->findEdit()->setText(Pattern);
+        findEdit(find)->setText(Pattern);
         settle();
         state.ResumeTiming();
-        QTest::mouseClick(find->findNextButton(), Qt::LeftButton);
+        QTest::mouseClick(findNextButton(find), Qt::LeftButton);
         settle();
     }
 }
@@ -195,16 +197,21 @@ void findNext_reference_QDialogFind(benchmark::State &state)
     }
 }
 
+// The reader's choice of the last section: its item clicked with the mouse.
+void clickLastItem(QListWidget *list)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(list->count() - 1)).center());
+    settle();
+}
+
 void sectionJump_ours(benchmark::State &state)
 {
     viewer::TTabbedNotebookDlg &dlg = bookletOn(orvane::SectionMenu::kMenuPage);
     auto *list = dlg.findChild<vcl::TListBox *>(QStringLiteral("ListBox1"));
     auto *back = dlg.findChild<vcl::TButton *>(QStringLiteral("Button1"));
-    const int last = list->count() - 1;
     for (auto _ : state) {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(last)).center());
-        settle();
+        clickLastItem(list);
         state.PauseTiming();
         back->click();
         list->setItemIndex(-1);
@@ -215,17 +222,34 @@ void sectionJump_ours(benchmark::State &state)
 
 // The plain Qt way with the same event: a list item clicked with the mouse
 // hides the list, shows the view and finds the heading.
+// The section page in plain Qt: the list of headings, and the hidden view of
+// the page text in its place.
+struct PlainSectionPage {
+    PlainSectionPage()
+    {
+        page.resize(499, 379);
+        list->setGeometry(40, 88, 401, 177);
+        list->addItems(orvane::SectionMenu::sectionHeadings());
+        view->setGeometry(40, 88, 401, 177);
+        view->setPlainText(pageText("orvane", 4));
+        view->hide();
+    }
+    void show()
+    {
+        page.show();
+        settle();
+    }
+
+    QWidget page;
+    QListWidget *list = new QListWidget(&page);
+    QPlainTextEdit *view = new QPlainTextEdit(&page);
+};
+
 void sectionJump_reference_QListWidgetClick(benchmark::State &state)
 {
-    QWidget page;
-    page.resize(499, 379);
-    auto *list = new QListWidget(&page);
-    list->setGeometry(40, 88, 401, 177);
-    list->addItems(orvane::SectionMenu::sectionHeadings());
-    auto *view = new QPlainTextEdit(&page);
-    view->setGeometry(40, 88, 401, 177);
-    view->setPlainText(pageText("orvane", 4));
-    view->hide();
+    PlainSectionPage plain;
+    QListWidget *list = plain.list;
+    QPlainTextEdit *view = plain.view;
     QObject::connect(list, &QListWidget::itemClicked, [&](QListWidgetItem *item) {
         list->hide();
         view->show();
@@ -233,13 +257,9 @@ void sectionJump_reference_QListWidgetClick(benchmark::State &state)
         view->find(item->text());
         view->setFocus();
     });
-    page.show();
-    settle();
-    const int last = list->count() - 1;
+    plain.show();
     for (auto _ : state) {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(last)).center());
-        settle();
+        clickLastItem(list);
         state.PauseTiming();
         view->hide();
         list->show();
@@ -251,17 +271,10 @@ void sectionJump_reference_QListWidgetClick(benchmark::State &state)
 
 void sectionJump_reference_hideListShowViewFind(benchmark::State &state)
 {
-    QWidget page;
-    page.resize(499, 379);
-    auto *list = new QListWidget(&page);
-    list->setGeometry(40, 88, 401, 177);
-    list->addItems(orvane::SectionMenu::sectionHeadings());
-    auto *view = new QPlainTextEdit(&page);
-    view->setGeometry(40, 88, 401, 177);
-    view->setPlainText(pageText("orvane", 4));
-    view->hide();
-    page.show();
-    settle();
+    PlainSectionPage plain;
+    QListWidget *list = plain.list;
+    QPlainTextEdit *view = plain.view;
+    plain.show();
     const QString heading = orvane::SectionMenu::sectionHeadings().last();
     for (auto _ : state) {
         list->hide();
@@ -460,11 +473,5 @@ ABOUT(aboutClose_reference_QDialog);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    vcl::TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    vcl::Application->destroyForms();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

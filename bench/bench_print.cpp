@@ -6,6 +6,7 @@
 // case runs beside a reference on the same page: Qt's own QTextDocument::print
 // of the same text, or a one-pass line breaker drawing on the same canvas.
 
+#include "benchmain.h"
 #include "pagetexts.h"
 #include "pdfhost.h"
 #include "titles/kestrin/kestrin.h"
@@ -252,11 +253,5 @@ PRINTING(overwide_onepass)->MinTime(RepetitionSeconds);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    vcl::TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    vcl::Application->destroyForms();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -43,10 +43,23 @@ trap cleanup EXIT
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
+# The root's mounts must not reach this machine's other mount namespaces:
+# unshare makes every mount private, which it cannot do inside a chroot (where
+# / is no mount point, as in fresh-machine.sh); there the mounts must already
+# be private, and are left as they are.
+propagation=private
+if ! mountpoint -q /; then
+  if grep -q ' shared:' /proc/self/mountinfo; then
+    echo "clean-root-check: in a chroot whose mounts are shared; cannot keep the root's mounts to itself" >&2
+    exit 2
+  fi
+  propagation=unchanged
+fi
+
 # in_root COMMAND: COMMAND in the root, in new PID and mount namespaces, with
 # /proc, /dev and the X server's socket folder and nothing else of this machine.
 in_root() {
-  unshare -m -p -f --kill-child bash -c '
+  unshare -m --propagation "$propagation" -p -f --kill-child bash -c '
     set -e; r=$1; shift
     mount -t proc proc "$r/proc"; mount --rbind /dev "$r/dev"
     mkdir -p "$r/tmp/.X11-unix"; mount --bind /tmp/.X11-unix "$r/tmp/.X11-unix"

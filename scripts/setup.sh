@@ -9,27 +9,42 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
 
+# Each group says what needs it.
 packages=(
+  # The build: compilers, CMake and Ninja; pkg-config finds xcb and cups.
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-tools-dev libqt6opengl6-dev qt6-image-formats-plugins libgl-dev
-  libxcb1-dev libcups2-dev cups cups-client cups-bsd cups-filters
-  poppler-utils fontconfig fonts-liberation fonts-dejavu-core clang-format
+  # The programs: Qt 6 Widgets, PrintSupport and Test; xcb for the window
+  # class; libcups, which printing loads; the faces the forms are mapped to.
+  qt6-base-dev libxcb1-dev libcups2-dev fonts-liberation fonts-dejavu-core
+  # Printing tests: the run's own scheduler (cupsd, lpadmin and the queue
+  # tools, the Generic PDF driver with pdftopdf), the printouts read back.
+  cups cups-client cups-filters poppler-utils
+  # Tests on a real X server (x11-session.sh, a11y-session.sh): Xvfb, openbox,
+  # xprop and xwininfo, xdotool, a session bus and the accessibility bus;
+  # scripts/accessible-tree.sh reads the tree with pyatspi.
   xvfb openbox x11-utils xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  # The look tests' dark style (QT_STYLE_OVERRIDE, the dark desktop's style).
+  adwaita-qt6
+  # The source format check.
+  clang-format
+  # The package check: CPack's dependency scan (file), the menu entry,
+  # metainfo, manual page and lintian checks.
   file desktop-file-utils appstream lintian man-db
+  # The artwork generator and its check, the icon size check, bench/run.sh.
+  python3
+  # Benchmarks: Google Benchmark, XTest for the launch measures, DAMAGE for
+  # the first picture.
   libbenchmark-dev libxtst-dev libxdamage-dev
+  # The sanitizer build and fuzz targets: clang with its sanitizer and fuzzer
+  # run-times; llvm-symbolizer names the frames, which tests/lsan.supp matches.
   clang libclang-rt-14-dev llvm
-  reuse hicolor-icon-theme # the licence check (reuse lint); the packages' icon theme, for their clean-root test
+  # scripts/screenshots.sh captures the windows with ImageMagick's import.
+  imagemagick
+  # The licence check (reuse lint); the icon theme the packages depend on,
+  # for their clean-root test.
+  reuse hicolor-icon-theme
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=; [ "$(id -u)" -eq 0 ] || sudo=sudo
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -q
-  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+bash "$top/scripts/apt-install.sh" "${packages[@]}"
 
 # The benchmarks are built with the rest (running them is bench/run.sh's).
 if [ ! -f "$build/build.ninja" ] || ! grep -q '^BOOKLETS_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then

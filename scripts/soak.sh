@@ -12,11 +12,7 @@ export BUILD_DIR=${BUILD_DIR:-$top/build}
 bash "$top/scripts/setup.sh"
 
 # A CUPS scheduler of the soak's own, so test runs beside it never meet it.
-trap 'exit 130' INT TERM
-cups_env=$(bash "$top/scripts/cups-test-env.sh" start --owner $$) ||
-  { echo "soak: the test scheduler could not be started (see above)" >&2; exit 1; }
-eval "$cups_env"
-trap 'bash "$top/scripts/cups-test-env.sh" stop' EXIT
+. "$top/scripts/test-scheduler.sh" soak
 
 export QT_QPA_PLATFORM=offscreen QT_ACCESSIBILITY=0
 export BOOKLETS_SOAK_STEPS=${1:-100000} BOOKLETS_SOAK_SEED=${2:-1}

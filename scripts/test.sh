@@ -10,13 +10,8 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export BUILD_DIR=${BUILD_DIR:-$top/build}
 bash "$top/scripts/setup.sh"
-# The printing tests' scheduler, beside any the machine runs; without it the
-# run stops here, saying why.
-trap 'exit 130' INT TERM
-cups_env=$(bash "$top/scripts/cups-test-env.sh" start --owner $$) ||
-  { echo "test: the test scheduler could not be started (see above)" >&2; exit 1; }
-eval "$cups_env"
-trap 'bash "$top/scripts/cups-test-env.sh" stop' EXIT
+# The printing tests' scheduler, beside any the machine runs.
+. "$top/scripts/test-scheduler.sh" test
 # The same suite again, and each fuzz target for a few seconds, under
 # AddressSanitizer and UndefinedBehaviorSanitizer in a build of their own.
 asan=$(bash "$top/scripts/sanitize-build.sh")

@@ -5,14 +5,14 @@
 # a11y-session.sh COMMAND [ARGS...]: runs COMMAND as on a screen reader's
 # desktop: a session bus of its own with the accessibility bus awake and Qt's
 # accessibility on, on an X server of its own with a window manager
-# (x11-session.sh). Exits with COMMAND's status, or 77 (a skip for CTest) when
-# D-Bus or the accessibility bus launcher is missing.
+# (x11-session.sh). Exits with COMMAND's status, or 1, saying what is missing,
+# when D-Bus or the accessibility bus launcher is not installed.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in dbus-run-session dbus-send; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "a11y-session: $tool is not installed (apt-get install dbus-daemon dbus-bin); skipped" >&2
-    exit 77
+    echo "a11y-session: $tool is not installed (scripts/setup.sh installs dbus-bin)" >&2
+    exit 1
   fi
 done
 if [ -z "${A11Y_SESSION_INNER:-}" ]; then
@@ -26,8 +26,8 @@ fi
 # The accessibility bus starts on demand; Qt finds it only if it is up first.
 if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null 2>&1; then
-  echo "a11y-session: no accessibility bus (apt-get install at-spi2-core); skipped" >&2
-  exit 77
+  echo "a11y-session: no accessibility bus (scripts/setup.sh installs at-spi2-core)" >&2
+  exit 1
 fi
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-exec bash "$here/x11-session.sh" "$@"
+X11_SESSION_BUS=own exec bash "$here/x11-session.sh" "$@"

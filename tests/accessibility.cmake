@@ -17,6 +17,5 @@ add_test(NAME tst_accessibility_events
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/a11y-session.sh $<TARGET_FILE:tst_accessibility_events>)
 set_tests_properties(tst_accessibility_events PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=xcb"
-  SKIP_RETURN_CODE 77
   TIMEOUT 300
   LABELS "x11")

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "peer.h"
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
 #include "vcl/application/tapplication.h"
@@ -68,7 +69,7 @@ struct Booklet {
     {
         dlg()->SearchBtn->click();
         vcl::TFindDialog *fd = dlg()->FindDialog1;
-        return QTest::qWaitFor([fd] { return fd->isOpen(); }) ? fd : nullptr;
+        return QTest::qWaitFor([fd] { return findDialogOpen(fd); }) ? fd : nullptr;
     }
     // The reader's search: Search pressed, `text` put in the find box and
     // Find Next clicked. False when the dialog did not open. A message box
@@ -79,8 +80,8 @@ struct Booklet {
         vcl::TFindDialog *fd = openFind();
         if (!fd)
             return false;
-        fd->findEdit()->setText(text);
-        QTest::mouseClick(fd->findNextButton(), Qt::LeftButton);
+        findEdit(fd)->setText(text);
+        QTest::mouseClick(findNextButton(fd), Qt::LeftButton);
         return true;
     }
 };

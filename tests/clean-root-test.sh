@@ -9,7 +9,7 @@
 set -uo pipefail
 build=$1
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-[ "$(id -u)" -eq 0 ] || { echo "clean-root-test: needs root (chroot); skipped" >&2; exit 77; }
+[ "$(id -u)" -eq 0 ] || { echo "clean-root-test: needs root (chroot)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if ! cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" \

@@ -42,11 +42,13 @@ inline bool available()
     return !queue().isEmpty() && !queuePdf().isEmpty() && !env("BOOKLETS_CUPS_ENV").isEmpty();
 }
 
+// Without the printing environment the printing cases fail, saying what they
+// need: a run that prints nothing must not pass as one that printed.
 #define CUPSTEST_REQUIRE()                                                                                   \
     do {                                                                                                     \
         if (!cupstest::available())                                                                          \
-            QSKIP("needs CUPS and its test queue: run eval \"$(scripts/cups-test-env.sh start)\" first "     \
-                  "(scripts/test.sh does)");                                                                 \
+            QFAIL("needs the test CUPS scheduler and its queue: run eval "                                   \
+                  "\"$(scripts/cups-test-env.sh start)\" first (scripts/test.sh does)");                     \
     } while (false)
 
 inline QString run(const QString &program, const QStringList &args, bool *ok = nullptr)
@@ -81,6 +83,19 @@ inline QString uniqueQueueName(const QString &what)
 {
     return QStringLiteral("Booklets-%1-%2").arg(what).arg(QCoreApplication::applicationPid());
 }
+
+// The names of the queues a suite has added; each is removed again when the
+// list goes, at the end of the suite.
+struct AddedQueues : QStringList {
+    AddedQueues() = default;
+    AddedQueues(const AddedQueues &) = delete;
+    AddedQueues &operator=(const AddedQueues &) = delete;
+    ~AddedQueues()
+    {
+        for (const QString &queue : std::as_const(*this))
+            removeQueue(queue);
+    }
+};
 
 // What CUPS records of a job.
 struct Job {

@@ -12,4 +12,7 @@ if(CLANG_FORMAT)
     ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/tests/*.h
     ${CMAKE_SOURCE_DIR}/fuzz/*.cpp ${CMAKE_SOURCE_DIR}/bench/*.cpp)
   add_test(NAME clang_format COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources})
+else()
+  add_test(NAME clang_format COMMAND sh -c
+    "echo 'clang-format is not installed (scripts/setup.sh installs it): format not checked' >&2; exit 1")
 endif()

@@ -5,5 +5,5 @@
 # (once: the sanitizer build's suite would only repeat it).
 if(NOT (BOOKLETS_SANITIZE OR BOOKLETS_FUZZ))
   add_test(NAME reuse_lint COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/reuse-test.sh ${CMAKE_SOURCE_DIR})
-  set_tests_properties(reuse_lint PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  set_tests_properties(reuse_lint PROPERTIES TIMEOUT 120)
 endif()

@@ -90,6 +90,8 @@ for program in orvane kestrin; do
     if command -v man >/dev/null; then
       warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$man" 2>&1 >/dev/null)
       [ -z "$warnings" ] || fail "$program: manual page warnings: $warnings"
+    else
+      fail "man is not installed (scripts/setup.sh installs man-db): manual page not checked"
     fi
   else
     fail "$program: no manual page"
@@ -121,7 +123,7 @@ if command -v lintian >/dev/null; then
   grep -v 'running with root privileges' "$work/lintian.log"
   [ $lint -eq 0 ] || fail "lintian reports errors or warnings"
 else
-  echo "lintian is not installed; package checks without it"
+  fail "lintian is not installed (scripts/setup.sh installs it): packages not linted"
 fi
 
 [ $status -eq 0 ] && echo "packages: all checks passed"

@@ -16,7 +16,7 @@ foreach(p "orvane|Orvane Disk|Orvane Listings" "kestrin|KD|Kestrin")
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11-session.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/windowclass-test.sh
             $<TARGET_FILE:${program}> ${CMAKE_SOURCE_DIR}/packaging/${program}/com.example.${program}.desktop
             ${caption} ${booklet})
-  set_tests_properties(windowclass_${program} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS "x11;packaging")
+  set_tests_properties(windowclass_${program} PROPERTIES TIMEOUT 120 LABELS "x11;packaging")
 endforeach()
 # Once, outside the sanitizer build (they run no code of ours): the packages
 # are the same bytes when built twice, and they install in a root of the base
@@ -26,5 +26,5 @@ if(NOT (BOOKLETS_SANITIZE OR BOOKLETS_FUZZ))
   set_tests_properties(packages_repeatable PROPERTIES TIMEOUT 900 LABELS packaging)
   add_test(NAME packages_clean_root
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11-session.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/clean-root-test.sh ${CMAKE_BINARY_DIR})
-  set_tests_properties(packages_clean_root PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS "x11;packaging")
+  set_tests_properties(packages_clean_root PROPERTIES TIMEOUT 300 LABELS "x11;packaging")
 endif()

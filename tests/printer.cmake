@@ -3,7 +3,7 @@
 
 # The printer object, its surface, the print dialog and real printing on CUPS.
 # The CUPS cases need the environment printed by scripts/cups-test-env.sh start
-# (the run's own scheduler) and skip without it; each program prints on queues
+# (the run's own scheduler) and fail without it; each program prints on queues
 # of its own, so the programs can run side by side.
 booklet_test(tst_tprinter SOURCES tst_tprinter.cpp cupstest.h LIBS vcl_printing cups_client LABELS printing)
 booklet_test(tst_printdialog SOURCES tst_printdialog.cpp cupstest.h LIBS vcl_dialogs cups_client LABELS printing)

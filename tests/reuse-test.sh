@@ -9,7 +9,7 @@ set -uo pipefail
 src=$1
 command -v reuse >/dev/null || { echo "FAIL: reuse is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
 # Without git, the tool would read the build folders too.
-git -C "$src" rev-parse --git-dir >/dev/null 2>&1 || { echo "reuse-test: not a git checkout; skipped" >&2; exit 77; }
+git -C "$src" rev-parse --git-dir >/dev/null 2>&1 || { echo "reuse-test: needs a git checkout (reuse lint reads the files git tracks)" >&2; exit 1; }
 if out=$(cd "$src" && reuse lint 2>&1); then
   sed -n '/^# SUMMARY/,$p' <<<"$out"
   exit 0

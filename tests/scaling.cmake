@@ -3,7 +3,7 @@
 
 # The windows at every screen scale a desktop offers, whole and fractional,
 # set by QT_SCALE_FACTOR and, once, by QT_SCREEN_SCALE_FACTORS.
-booklet_test(tst_scaling SOURCES tst_scaling.cpp booklet.h windows.h textgaps.h
+booklet_test(tst_scaling SOURCES tst_scaling.cpp booklet.h scalesuite.h windows.h textgaps.h
   LIBS orvane_title kestrin_title)
 set(scaling_env "QT_QPA_PLATFORM=offscreen;QT_ACCESSIBILITY=0")
 set_tests_properties(tst_scaling PROPERTIES

@@ -27,7 +27,7 @@ void withAboutBox(const Booklet &b, const std::function<void(viewer::TAboutBox *
         QVERIFY(QTest::qWaitForWindowActive(viewer::AboutBox));
         ran = true;
         inside(viewer::AboutBox);
-        if (viewer::AboutBox->modalResult() == vcl::mrNone)
+        if (vcl::TestPeer::modalResult(*viewer::AboutBox) == vcl::mrNone)
             viewer::AboutBox->OKButton->click();
     });
     b.dlg()->AboutBtn->click();
@@ -81,13 +81,14 @@ void TestAbout::contentAndPlaces()
     QVERIFY(a->windowFlags() & Qt::Dialog);
     QVERIFY(!(a->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(a->Panel1->geometry(), QRect(8, 8, 281, 241));
-    QCOMPARE(a->Panel1->bevelOuter(), vcl::Bevel::Lowered);
-    QCOMPARE(a->Panel1->bevelInner(), vcl::Bevel::Raised);
+    QCOMPARE(vcl::TestPeer::bevelOuter(*a->Panel1), vcl::Bevel::Lowered);
+    QCOMPARE(vcl::TestPeer::bevelInner(*a->Panel1), vcl::Bevel::Raised);
     QCOMPARE(a->OKButton->geometry(), QRect(111, 258, 77, 27));
     QCOMPARE(a->ProgramIcon->parentWidget(), a->Panel1);
     QCOMPARE(a->ProgramIcon->geometry(), isA ? QRect(80, 8, 117, 96) : QRect(88, 16, 95, 95));
     // The same picture as the title screen's, shown whole.
-    QCOMPARE(a->ProgramIcon->pictureSource(), viewer::TitleScr->Image1->pictureSource());
+    QCOMPARE(vcl::TestPeer::pictureSource(*a->ProgramIcon),
+             vcl::TestPeer::pictureSource(*viewer::TitleScr->Image1));
     QCOMPARE(a->ProgramIcon->picture().size(), a->ProgramIcon->size());
 
     const QColor red(255, 0, 0), black(0, 0, 0), navy(0, 0, 128);
@@ -139,7 +140,7 @@ void TestAbout::okButtonIsTheOkKind()
     QCOMPARE(ok->caption(), QStringLiteral("OK"));
     QCOMPARE(ok->accelerator(), QChar());
     QVERIFY(ok->isDefault());
-    QCOMPARE(ok->modalResult(), int(vcl::mrOk));
+    QCOMPARE(vcl::TestPeer::modalResult(*ok), int(vcl::mrOk));
     QCOMPARE(ok->glyph(true).size(), QSize(18, 18));
     QCOMPARE(ok->glyph(false).size(), QSize(18, 18));
     QCOMPARE(ok->look(), vcl::TBitBtn::Look::New);
@@ -156,13 +157,13 @@ void TestAbout::enterClosesEscDoesNot()
         // A close would come from a queued call at the next event processing;
         // 20 ms of events lets one run.
         QTest::qWait(20);
-        QCOMPARE(a->modalResult(), int(vcl::mrNone));
+        QCOMPARE(vcl::TestPeer::modalResult(*a), int(vcl::mrNone));
         // Enter from the panel too: OK is the default button.
         a->Panel1->setFocus();
         QTest::keyClick(a->Panel1, Qt::Key_Return);
-        QCOMPARE(a->modalResult(), int(vcl::mrOk));
+        QCOMPARE(vcl::TestPeer::modalResult(*a), int(vcl::mrOk));
     });
-    QCOMPARE(viewer::AboutBox->modalResult(), int(vcl::mrOk));
+    QCOMPARE(vcl::TestPeer::modalResult(*viewer::AboutBox), int(vcl::mrOk));
     QTRY_VERIFY(b.dlg()->isActiveWindow());
 }
 
@@ -171,7 +172,7 @@ void TestAbout::closeGivesCancel()
     Booklet b(kestrin::title());
     QVERIFY(b.open());
     withAboutBox(b, [&](viewer::TAboutBox *a) { a->close(); });
-    QCOMPARE(viewer::AboutBox->modalResult(), int(vcl::mrCancel));
+    QCOMPARE(vcl::TestPeer::modalResult(*viewer::AboutBox), int(vcl::mrCancel));
 }
 
 void TestAbout::firstOpeningCentredLaterWhereItWasMoved()
@@ -222,7 +223,7 @@ void TestAbout::theBookletAndTheFindDialogIgnoreInputMeanwhile()
     QVERIFY(b.open());
     vcl::TFindDialog *fd = b.openFind();
     QVERIFY(fd);
-    fd->findEdit()->setText(QStringLiteral("abc"));
+    findEdit(fd)->setText(QStringLiteral("abc"));
     b.dlg()->activateWindow();
     QTRY_VERIFY(b.dlg()->isActiveWindow());
     withAboutBox(b, [&](viewer::TAboutBox *) {
@@ -230,15 +231,16 @@ void TestAbout::theBookletAndTheFindDialogIgnoreInputMeanwhile()
         QWindow *booklet = b.dlg()->windowHandle();
         QTest::mouseClick(booklet, Qt::LeftButton, {}, b.notebook()->tabRect(2).center());
         QTest::keyClick(booklet, Qt::Key_E, Qt::AltModifier);
-        QTest::keyClick(fd->dialog()->windowHandle(), Qt::Key_X);
-        QTest::mouseClick(fd->dialog()->windowHandle(), Qt::LeftButton, {},
-                          fd->findNextButton()->mapTo(fd->dialog(), fd->findNextButton()->rect().center()));
+        QTest::keyClick(findDialogWindow(fd)->windowHandle(), Qt::Key_X);
+        QTest::mouseClick(
+            findDialogWindow(fd)->windowHandle(), Qt::LeftButton, {},
+            findNextButton(fd)->mapTo(findDialogWindow(fd), findNextButton(fd)->rect().center()));
         // Alt+E would click Exit 100 ms later (Qt's animated click for a
         // mnemonic); 200 ms leaves it time to show.
         QTest::qWait(200);
         QCOMPARE(b.notebook()->pageIndex(), 0);
-        QCOMPARE(b.dlg()->modalResult(), int(vcl::mrNone));
-        QCOMPARE(fd->findEdit()->text(), QStringLiteral("abc"));
+        QCOMPARE(vcl::TestPeer::modalResult(*b.dlg()), int(vcl::mrNone));
+        QCOMPARE(findEdit(fd)->text(), QStringLiteral("abc"));
         QCOMPARE(b.memo(1)->selLength(), 0);
     });
     // Afterwards both answer again.

@@ -6,8 +6,8 @@
 #include "modal.h"
 #include "plainbooklet.h"
 #include "testmain.h"
-#include "vcl/accessibility/accessiblefactory.h"
 #include "vcl/accessibility/accessibleselection.h"
+#include "vcl/accessibility/spokencaption.h"
 #include "vcl/application/tapplication.h"
 #include "vcl/controls/tbitbtn.h"
 #include "vcl/controls/tbutton.h"
@@ -64,17 +64,44 @@ void titles()
 }
 
 // Opens the About box and runs `inside` while it is up; closes it with OK.
-void withAboutBox(const Booklet &b, const std::function<void()> &inside)
+void withAboutBox(const Booklet &b, const std::function<void(viewer::TAboutBox *)> &inside)
 {
     bool ran = false;
     WhenModal modal([&](QWidget *) {
         ran = true;
-        inside();
+        viewer::TAboutBox *a = viewer::AboutBox;
+        QVERIFY(QTest::qWaitForWindowActive(a));
+        inside(a);
         if (viewer::AboutBox->isVisible())
             viewer::AboutBox->OKButton->click();
     });
     b.dlg()->AboutBtn->click();
     QVERIFY(ran);
+}
+
+// What a screen reader meets in a message box as it comes: an alert named by
+// its caption whose text reads `text`, and one focused object, after the
+// `more` checks. The box is dismissed whatever the checks find, so the test
+// goes on; `seen` says that it came.
+std::function<void(QWidget *)> alertChecks(bool &seen, const QString &caption, const QString &text,
+                                           const std::function<void()> &more = {})
+{
+    return [&seen, caption, text, more](QWidget *w) {
+        seen = true;
+        auto *mb = qobject_cast<QMessageBox *>(w);
+        QVERIFY(mb);
+        const auto dismiss = qScopeGuard([mb] { mb->done(0); });
+        QVERIFY(QTest::qWaitForWindowActive(mb));
+        QCOMPARE(roleOf(mb), QAccessible::AlertMessage);
+        QCOMPARE(nameOf(mb), caption);
+        bool textRead = false;
+        for (QAccessibleInterface *i : subtree(accessible(mb)))
+            textRead |= i->text(QAccessible::Name) == text;
+        QVERIFY(textRead);
+        if (more)
+            more();
+        VERIFY_ONE_FOCUSED();
+    };
 }
 
 bool isDefault(QObject *button)
@@ -387,9 +414,7 @@ void TestAccessibility::aboutBox()
     QFETCH(QString, title);
     Booklet b(titleNamed(title));
     QVERIFY(b.open());
-    withAboutBox(b, [&] {
-        viewer::TAboutBox *a = viewer::AboutBox;
-        QVERIFY(QTest::qWaitForWindowActive(a));
+    withAboutBox(b, [&](viewer::TAboutBox *a) {
         QCOMPARE(roleOf(a), QAccessible::Dialog);
         QCOMPARE(nameOf(a), QStringLiteral("About"));
         QList<vcl::TLabel *> texts = {a->ProductName, a->Version, a->Copyright};
@@ -427,39 +452,25 @@ void TestAccessibility::findDialogAndTextNotFound()
     vcl::setBeepHook([] {});
     b.dlg()->SearchBtn->click();
     vcl::TFindDialog *fd = b.dlg()->FindDialog1;
-    QTRY_VERIFY(fd->isOpen());
-    QVERIFY(QTest::qWaitForWindowActive(fd->dialog()));
-    QCOMPARE(roleOf(fd->dialog()), QAccessible::Dialog);
-    QCOMPARE(nameOf(fd->dialog()), QStringLiteral("Find"));
-    QCOMPARE(roleOf(fd->findEdit()), QAccessible::EditableText);
-    QCOMPARE(nameOf(fd->findEdit()), QStringLiteral("Find what:"));
-    QCOMPARE(nameOf(fd->findNextButton()), QStringLiteral("Find Next"));
-    QVERIFY(accessible(fd->findNextButton())->state().disabled);
-    QTRY_COMPARE(QApplication::focusWidget(), fd->findEdit());
+    QTRY_VERIFY(findDialogOpen(fd));
+    QVERIFY(QTest::qWaitForWindowActive(findDialogWindow(fd)));
+    QCOMPARE(roleOf(findDialogWindow(fd)), QAccessible::Dialog);
+    QCOMPARE(nameOf(findDialogWindow(fd)), QStringLiteral("Find"));
+    QCOMPARE(roleOf(findEdit(fd)), QAccessible::EditableText);
+    QCOMPARE(nameOf(findEdit(fd)), QStringLiteral("Find what:"));
+    QCOMPARE(nameOf(findNextButton(fd)), QStringLiteral("Find Next"));
+    QVERIFY(accessible(findNextButton(fd))->state().disabled);
+    QTRY_COMPARE(QApplication::focusWidget(), findEdit(fd));
     VERIFY_ONE_FOCUSED();
 
-    QTest::keyClicks(fd->findEdit(), QStringLiteral("zzqqxx"));
-    QVERIFY(!accessible(fd->findNextButton())->state().disabled);
+    QTest::keyClicks(findEdit(fd), QStringLiteral("zzqqxx"));
+    QVERIFY(!accessible(findNextButton(fd))->state().disabled);
     bool seen = false;
-    WhenModal box([&](QWidget *w) {
-        seen = true;
-        auto *mb = qobject_cast<QMessageBox *>(w);
-        QVERIFY(mb);
-        // Dismissed whatever the checks find, so the test goes on.
-        const auto dismiss = qScopeGuard([mb] { mb->done(0); });
-        QVERIFY(QTest::qWaitForWindowActive(mb));
-        QCOMPARE(roleOf(mb), QAccessible::AlertMessage);
-        QCOMPARE(nameOf(mb), QStringLiteral("Information"));
-        bool textRead = false;
-        for (QAccessibleInterface *i : subtree(accessible(mb)))
-            textRead |= i->text(QAccessible::Name) == QLatin1String("Text Not Found");
-        QVERIFY(textRead);
-        QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("OK"));
-        VERIFY_ONE_FOCUSED();
-    });
-    QTest::keyClick(fd->findEdit(), Qt::Key_Return);
+    WhenModal box(alertChecks(seen, QStringLiteral("Information"), QStringLiteral("Text Not Found"),
+                              [] { QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("OK")); }));
+    QTest::keyClick(findEdit(fd), Qt::Key_Return);
     QTRY_VERIFY(seen);
-    QTRY_VERIFY(!fd->isOpen());
+    QTRY_VERIFY(!findDialogOpen(fd));
     QTRY_VERIFY(b.dlg()->isActiveWindow());
     VERIFY_ONE_FOCUSED();
     vcl::setBeepHook({});
@@ -470,22 +481,8 @@ void TestAccessibility::errorBox()
     Booklet b(orvane::title());
     QVERIFY(b.open());
     bool seen = false;
-    WhenModal box([&](QWidget *w) {
-        seen = true;
-        auto *mb = qobject_cast<QMessageBox *>(w);
-        QVERIFY(mb);
-        // Dismissed whatever the checks find, so the test goes on.
-        const auto dismiss = qScopeGuard([mb] { mb->done(0); });
-        QVERIFY(QTest::qWaitForWindowActive(mb));
-        QCOMPARE(roleOf(mb), QAccessible::AlertMessage);
-        QCOMPARE(nameOf(mb), QStringLiteral("Orvane"));
-        bool textRead = false;
-        for (QAccessibleInterface *i : subtree(accessible(mb)))
-            textRead |=
-                i->text(QAccessible::Name) == QLatin1String("Cannot focus a disabled or invisible window.");
-        QVERIFY(textRead);
-        VERIFY_ONE_FOCUSED();
-    });
+    WhenModal box(alertChecks(seen, QStringLiteral("Orvane"),
+                              QStringLiteral("Cannot focus a disabled or invisible window.")));
     vcl::Application->dispatch(
         [] { throw vcl::EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window")); });
     QVERIFY(seen);
@@ -594,9 +591,7 @@ void TestAccessibility::defaultButtonIsTheOneEnterPresses()
 
     // The About box's OK, also while the arrow keys have put the focus on
     // the panel.
-    withAboutBox(b, [&] {
-        viewer::TAboutBox *a = viewer::AboutBox;
-        QVERIFY(QTest::qWaitForWindowActive(a));
+    withAboutBox(b, [&](viewer::TAboutBox *a) {
         QVERIFY(isDefault(a->OKButton));
         QTest::keyClick(a->OKButton, Qt::Key_Up);
         QTRY_COMPARE(QApplication::focusWidget(), a->Panel1);
@@ -609,9 +604,7 @@ void TestAccessibility::panelsAreNamedOrNotFocusable()
     QFETCH(QString, title);
     Booklet b(titleNamed(title));
     QVERIFY(b.open());
-    withAboutBox(b, [&] {
-        viewer::TAboutBox *a = viewer::AboutBox;
-        QVERIFY(QTest::qWaitForWindowActive(a));
+    withAboutBox(b, [&](viewer::TAboutBox *a) {
         // Named by the texts it holds, in the order they read.
         QStringList texts;
         for (vcl::TLabel *l : {a->ProductName, a->Version, a->Copyright, a->Label1, a->Label2}) {
@@ -737,8 +730,7 @@ void TestAccessibility::treeFollowsTheReadingOrder()
     QCOMPARE(childObjects(d).mid(1), tabOrder);
     // The About box: the panel, then OK; inside, the picture and the lines
     // from the top.
-    withAboutBox(b, [&] {
-        viewer::TAboutBox *a = viewer::AboutBox;
+    withAboutBox(b, [&](viewer::TAboutBox *a) {
         QCOMPARE(childObjects(a), (QList<QObject *>{a->Panel1, a->OKButton}));
         const QList<QObject *> inside = childObjects(a->Panel1);
         QCOMPARE(inside.first(), a->ProgramIcon);
@@ -811,7 +803,7 @@ void TestAccessibility::picturesAreNamedOnce()
     plain.reset();
 
     QVERIFY(b.open());
-    withAboutBox(b, [&] {
+    withAboutBox(b, [&](viewer::TAboutBox *) {
         for (vcl::TImage *image : {viewer::TitleScr->Image1, viewer::AboutBox->ProgramIcon}) {
             QAccessibleInterface *i = accessible(image);
             QVERIFY(!image->accessibleDescription().isEmpty());

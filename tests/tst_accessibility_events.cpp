@@ -211,10 +211,10 @@ void TestAccessibilityEvents::focusReportsFollowTheDialogs()
     const auto quiet = qScopeGuard([] { vcl::setBeepHook({}); });
     QTest::keyClick(b.notebook(), Qt::Key_S, Qt::AltModifier);
     vcl::TFindDialog *fd = b.dlg()->FindDialog1;
-    QTRY_VERIFY(fd->isOpen());
-    QTRY_COMPARE(log.lastFocus(), fd->findEdit());
+    QTRY_VERIFY(findDialogOpen(fd));
+    QTRY_COMPARE(log.lastFocus(), findEdit(fd));
     VERIFY_ONE_FOCUSED();
-    QTest::keyClicks(fd->findEdit(), QStringLiteral("zzqqxx"));
+    QTest::keyClicks(findEdit(fd), QStringLiteral("zzqqxx"));
     bool notFound = false;
     WhenModal box([&](QWidget *w) {
         notFound = true;
@@ -224,9 +224,9 @@ void TestAccessibilityEvents::focusReportsFollowTheDialogs()
         QTRY_COMPARE(log.lastFocus(), static_cast<QObject *>(mb->defaultButton()));
         VERIFY_ONE_FOCUSED();
     });
-    QTest::keyClick(fd->findEdit(), Qt::Key_Return);
+    QTest::keyClick(findEdit(fd), Qt::Key_Return);
     QTRY_VERIFY(notFound);
-    QTRY_VERIFY(!fd->isOpen());
+    QTRY_VERIFY(!findDialogOpen(fd));
     QTRY_VERIFY(b.dlg()->isActiveWindow());
     QTRY_COMPARE(log.lastFocus(), expectedFocus());
     VERIFY_ONE_FOCUSED();

@@ -125,8 +125,8 @@ void TestArtwork::titleScreenAndAboutBoxShowTheSamePicture()
 {
     for (const viewer::Title &t : {orvane::title(), kestrin::title()}) {
         Booklet b(t);
-        const QString screen = viewer::TitleScr->Image1->pictureSource();
-        QCOMPARE(viewer::AboutBox->ProgramIcon->pictureSource(), screen);
+        const QString screen = vcl::TestPeer::pictureSource(*viewer::TitleScr->Image1);
+        QCOMPARE(vcl::TestPeer::pictureSource(*viewer::AboutBox->ProgramIcon), screen);
         QCOMPARE(viewer::AboutBox->ProgramIcon->picture(), viewer::TitleScr->Image1->picture());
         QCOMPARE(viewer::TitleScr->windowIcon().cacheKey() != 0, true);
     }
@@ -137,7 +137,7 @@ void TestArtwork::glyphBackgroundIsTransparent()
     Booklet b(orvane::title());
     for (vcl::TBitBtn *button :
          {b.dlg()->PrintBtn, b.dlg()->SearchBtn, b.dlg()->AboutBtn, b.dlg()->ExitBtn}) {
-        const QImage raw(button->glyphSource());
+        const QImage raw(vcl::TestPeer::glyphSource(*button));
         const QRgb key = raw.pixel(0, raw.height() - 1);
         const QImage normal = button->glyph(true).toImage();
         int transparent = 0, keyed = 0;

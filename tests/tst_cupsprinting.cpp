@@ -153,7 +153,6 @@ class TestCupsPrinting : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
-    void cleanupTestCase();
 
     void printedRunsStandWhereTheDevicePutThem_data();
     void printedRunsStandWhereTheDevicePutThem();
@@ -167,7 +166,7 @@ private:
     void printAndCheckGood();
 
     QTemporaryDir m_tmp;
-    QStringList m_queues;
+    cupstest::AddedQueues m_queues;
     QString m_good;
     QString m_goodPdf;
 };
@@ -197,12 +196,6 @@ void TestCupsPrinting::cleanup()
     cupsSetServer(nullptr);
     QVERIFY(!Printer().printing());
     QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
-}
-
-void TestCupsPrinting::cleanupTestCase()
-{
-    for (const QString &queue : m_queues)
-        cupstest::removeQueue(queue);
 }
 
 void TestCupsPrinting::printedRunsStandWhereTheDevicePutThem_data()

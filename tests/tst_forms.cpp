@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "modal.h"
+#include "peer.h"
 #include "testmain.h"
 #include "vcl/controls/tbitbtn.h"
 #include "vcl/controls/tbutton.h"
@@ -149,7 +150,7 @@ void TestForms::enterPressesTheDefaultButton()
     // The view does not take Enter, so the default button gets it.
     QTest::keyClick(s.form.w("Memo1"), Qt::Key_Return);
     QCOMPARE(s.form.clicks, QStringList{"Go"});
-    QCOMPARE(s.form.modalResult(), int(vcl::mrOk));
+    QCOMPARE(vcl::TestPeer::modalResult(s.form), int(vcl::mrOk));
 }
 
 void TestForms::enterOnAButtonPressesThatButton()

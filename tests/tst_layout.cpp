@@ -143,7 +143,7 @@ void TestLayout::bookletWindow()
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QCOMPARE(b.notebook()->geometry(), QRect(0, 0, 499, 379));
-    QCOMPARE(b.notebook()->tabsPerRow(), int(tabs.size()));
+    QCOMPARE(vcl::TestPeer::tabsPerRow(*b.notebook()), int(tabs.size()));
     QStringList captions;
     for (vcl::TTabPage *p : b.notebook()->pages())
         captions << p->caption();
@@ -218,13 +218,13 @@ void TestLayout::headingsAndViews()
     QCOMPARE(view->verticalScrollBarPolicy(), scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(view->wordWrap(), !(isA && page == 3));
-    QCOMPARE(view->wantReturns(), !(isA && page == 3));
+    QCOMPARE(vcl::TestPeer::wantReturns(*view), !(isA && page == 3));
     QCOMPARE(view->tabStop(), !(isA && page == 3));
     if (isA)
         checkFont(view, "Liberation Serif", 9, true, false, QColor(0, 0, 0));
     else
         checkFont(view, "DejaVu Sans", 11, false, false, QColor(0, 0, 0));
-    QVERIFY(!view->hasOwnFont() || isA || page == 4);
+    QVERIFY(!vcl::TestPeer::hasOwnFont(*view) || isA || page == 4);
 }
 
 void TestLayout::buttons_data()
@@ -257,10 +257,10 @@ void TestLayout::buttons()
     for (const auto &r : rows) {
         QCOMPARE(r.button->caption(), QString::fromLatin1(r.caption));
         QCOMPARE(r.button->geometry(), QRect(origin + QPoint(r.dx, 0), QSize(77, 27)));
-        QCOMPARE(r.button->glyphSource(),
+        QCOMPARE(vcl::TestPeer::glyphSource(*r.button),
                  QStringLiteral(":/viewer/glyphs/%1.bmp").arg(QLatin1String(r.glyph)));
         QCOMPARE(r.button->glyph(true).size(), QSize(16, 16));
-        QCOMPARE(r.button->margin(), r.margin);
+        QCOMPARE(vcl::TestPeer::margin(*r.button), r.margin);
         QCOMPARE(r.button->look(), vcl::TBitBtn::Look::Win31);
         // Print and Search take the form's font; About and Exit have their own.
         if (r.ownFont)
@@ -269,7 +269,7 @@ void TestLayout::buttons()
             QCOMPARE(r.button->font(), d->font());
     }
     QCOMPARE(d->defaultButton(), d->ExitBtn);
-    QCOMPARE(d->ExitBtn->modalResult(), int(vcl::mrOk));
+    QCOMPARE(vcl::TestPeer::modalResult(*d->ExitBtn), int(vcl::mrOk));
     QCOMPARE(d->tabOrderList().first(), b.notebook());
     QStringList order;
     for (QWidget *w : d->tabOrderList()) {

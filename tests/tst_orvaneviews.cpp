@@ -31,7 +31,7 @@ void TestOrvaneViews::typingChangesNothingButTheCaretMovesAndTextCopies()
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(view->text(), text);
     // No letter reached the buttons either.
-    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrNone));
+    QCOMPARE(vcl::TestPeer::modalResult(*b.dlg()), int(vcl::mrNone));
     QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(view->selStart(), int(text.indexOf(QLatin1String("\r\n"))) + 2);
     QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);

@@ -50,7 +50,7 @@ void TestPageViews::enterStaysInTheView()
     QCOMPARE(view->text(), withBreaks(1));
     QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(view->text(), withBreaks(2));
-    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrNone));
+    QCOMPARE(vcl::TestPeer::modalResult(*b.dlg()), int(vcl::mrNone));
     QVERIFY(view->hasFocus());
 }
 

@@ -98,7 +98,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void faultIsReportedAndTheNextJobPrints_data();
     void faultIsReportedAndTheNextJobPrints();
@@ -115,7 +114,7 @@ private:
 
     QTemporaryDir m_tmp;
     QByteArray m_tmpEnv;
-    QStringList m_queues;
+    cupstest::AddedQueues m_queues;
     QString m_good;
     QString m_goodPdf;
 };
@@ -145,12 +144,6 @@ void TestPrintFaults::cleanup()
     QVERIFY(!Printer().printing());
     QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
     verifyNoWindowLeft();
-}
-
-void TestPrintFaults::cleanupTestCase()
-{
-    for (const QString &queue : m_queues)
-        cupstest::removeQueue(queue);
 }
 
 Request TestPrintFaults::pressPrint(const Booklet &b, const QString &queue,
@@ -432,7 +425,7 @@ void TestPrintFaults::exitWhileCupsSaysNothingClosesTheWindowOnceTheRequestEnds(
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(QStringLiteral("Orvane|Printing system is not answering")),
              qPrintable(errors.first()));
-    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrOk));
+    QCOMPARE(vcl::TestPeer::modalResult(*b.dlg()), int(vcl::mrOk));
     QVERIFY(!b.dlg()->isVisible());
 }
 

@@ -324,7 +324,7 @@ void TestPrinting::pageChangeAndExitDuringAJob()
     vcl::TPrintDialog::setShownHook({});
     QVERIFY(exitPressed);
     QVERIFY(shownAfterPrint);
-    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrOk));
+    QCOMPARE(vcl::TestPeer::modalResult(*b.dlg()), int(vcl::mrOk));
     QVERIFY(!b.dlg()->isVisible());
     // The page printed is the one chosen at the start.
     QVERIFY(Printer().lastJobId() > before);

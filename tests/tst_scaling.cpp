@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
 // SPDX-License-Identifier: MIT
 
+#include "scalesuite.h"
 #include "testmain.h"
 #include "textgaps.h"
 #include "vcl/controls/tbutton.h"
 #include "vcl/controls/tlabel.h"
 #include "vcl/controls/tlistbox.h"
 #include "vcl/controls/tpanel.h"
-#include "vcl/core/fonts.h"
+#include "vcl/core/formfont.h"
 #include "windows.h"
 
 #include <QCheckBox>
@@ -22,11 +23,6 @@
 // window fits its control, and the page texts are evenly spaced.
 
 namespace {
-
-qreal scale()
-{
-    return qApp->devicePixelRatio();
-}
 
 bool wholeScale()
 {
@@ -99,7 +95,7 @@ void addFormCaptions(QList<Fit> &fits, QWidget *form)
         for (int i = 0; i < pages.size(); ++i) {
             // Inside the outline and the bevel, below the caption's 3-px top.
             const QRect tab = nb->tabRect(i);
-            addFit(fits, nb, pages[i]->caption(), nb->tabFont().screenFont(),
+            addFit(fits, nb, pages[i]->caption(), vcl::TestPeer::tabFont(*nb).screenFont(),
                    QSizeF(tab.width() - 4, tab.height() - 3));
         }
     }
@@ -126,11 +122,9 @@ void addStandardCaptions(QList<Fit> &fits, QWidget *window)
 
 } // namespace
 
-class TestScaling : public BookletSuite {
+class TestScaling : public ScaleSuite {
     Q_OBJECT
 private slots:
-    void cleanup();
-    void theSessionsScaleIsInEffect();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
     void wholeScalesKeepWholePixelWidths_data();
@@ -138,22 +132,6 @@ private slots:
     void pageTextsAreEvenlySpaced_data();
     void pageTextsAreEvenlySpaced();
 };
-
-// Each run names the scale its environment should give (CTest sets both).
-void TestScaling::theSessionsScaleIsInEffect()
-{
-    bool ok = false;
-    const qreal expected = qEnvironmentVariable("BOOKLETS_EXPECTED_SCALE").toDouble(&ok);
-    if (!ok)
-        QSKIP("BOOKLETS_EXPECTED_SCALE names the scale the run is for");
-    QCOMPARE(scale(), expected);
-}
-
-void TestScaling::cleanup()
-{
-    vcl::TPrintDialog::setShownHook({});
-    verifyNoWindowLeft();
-}
 
 void TestScaling::captionsFitTheirControls_data()
 {
@@ -226,18 +204,13 @@ void TestScaling::wholeScalesKeepWholePixelWidths()
 
 void TestScaling::pageTextsAreEvenlySpaced_data()
 {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<int>("page");
-    for (int page = 0; page < 6; ++page)
-        QTest::addRow("orvane page %d", page) << QStringLiteral("orvane") << page;
-    for (int page = 0; page < 5; ++page)
-        QTest::addRow("kestrin page %d", page) << QStringLiteral("kestrin") << page;
+    if (scale() == 1)
+        QSKIP("at 1x the glyphs are drawn at the size the text was measured at");
+    addPageRows();
 }
 
 void TestScaling::pageTextsAreEvenlySpaced()
 {
-    if (scale() == 1)
-        QSKIP("at 1x the glyphs are drawn at the size the text was measured at");
     QFETCH(QString, program);
     QFETCH(int, page);
     Booklet b(titleNamed(program));

@@ -39,7 +39,7 @@ void find(const Booklet &b, const QString &text)
         }
     });
     QVERIFY(b.search(text));
-    QTRY_VERIFY(!b.dlg()->FindDialog1->isOpen());
+    QTRY_VERIFY(!findDialogOpen(b.dlg()->FindDialog1));
 }
 
 QList<int> matches(const QString &text, const QString &pattern)
@@ -91,23 +91,23 @@ void TestSearch::findDialogOffersOnlyTheFindText()
     QVERIFY(b.open());
     vcl::TFindDialog *fd = b.openFind();
     QVERIFY(fd);
-    QCOMPARE(fd->dialog()->findChildren<QLineEdit *>().size(), 1);
-    QCOMPARE(fd->dialog()->findChildren<QPushButton *>().size(), 2);
-    QCOMPARE(fd->findEdit()->maxLength(), 254);
+    QCOMPARE(findDialogWindow(fd)->findChildren<QLineEdit *>().size(), 1);
+    QCOMPARE(findDialogWindow(fd)->findChildren<QPushButton *>().size(), 2);
+    QCOMPARE(findEdit(fd)->maxLength(), 254);
     // Find Next is unavailable while the box is empty.
-    QVERIFY(!fd->findNextButton()->isEnabled());
-    QTest::keyClicks(fd->findEdit(), QStringLiteral("sale"));
-    QVERIFY(fd->findNextButton()->isEnabled());
+    QVERIFY(!findNextButton(fd)->isEnabled());
+    QTest::keyClicks(findEdit(fd), QStringLiteral("sale"));
+    QVERIFY(findNextButton(fd)->isEnabled());
     // Esc ends the dialog; the text stays for the next opening.
-    QTest::keyClick(fd->findEdit(), Qt::Key_Escape);
-    QTRY_VERIFY(!fd->isOpen());
+    QTest::keyClick(findEdit(fd), Qt::Key_Escape);
+    QTRY_VERIFY(!findDialogOpen(fd));
     QCOMPARE(fd->findText(), QStringLiteral("sale"));
     b.dlg()->SearchBtn->click();
-    QTRY_VERIFY(fd->isOpen());
-    QCOMPARE(fd->findEdit()->text(), QStringLiteral("sale"));
+    QTRY_VERIFY(findDialogOpen(fd));
+    QCOMPARE(findEdit(fd)->text(), QStringLiteral("sale"));
     // Enter in the box is Find Next.
-    QTest::keyClick(fd->findEdit(), Qt::Key_Return);
-    QTRY_VERIFY(!fd->isOpen());
+    QTest::keyClick(findEdit(fd), Qt::Key_Return);
+    QTRY_VERIFY(!findDialogOpen(fd));
     QVERIFY(b.memo(1)->selLength() == 4);
 }
 
@@ -117,13 +117,13 @@ void TestSearch::searchWhileOpenRaisesTheSameDialog()
     QVERIFY(b.open());
     vcl::TFindDialog *fd = b.openFind();
     QVERIFY(fd);
-    QDialog *first = fd->dialog();
+    QDialog *first = findDialogWindow(fd);
     first->move(first->pos() + QPoint(30, 20));
     const QPoint moved = first->pos();
     b.dlg()->activateWindow();
     QTRY_VERIFY(b.dlg()->isActiveWindow());
     b.dlg()->SearchBtn->click();
-    QCOMPARE(fd->dialog(), first);
+    QCOMPARE(findDialogWindow(fd), first);
     QTRY_VERIFY(first->isActiveWindow());
     QCOMPARE(first->pos(), moved);
 }
@@ -163,7 +163,7 @@ void TestSearch::walksEveryMatchThenNotFoundThenStartsOver()
     QCOMPARE(view->verticalScrollBar()->value(), 0);
     find(b, pattern);
     QCOMPARE(view->selStart(), all.first());
-    QCOMPARE(b.dlg()->search().lastText(), pattern);
+    QCOMPARE(viewer::TestPeer::lastText(b.dlg()->search()), pattern);
 }
 
 void TestSearch::findNextMovesPastLineBreaksInThePattern_data()
@@ -302,7 +302,7 @@ void TestSearch::textNotFoundBox()
     QCOMPARE(m_seen.beeps, 1);
     // Back to the top, and the dialog goes.
     QCOMPARE(b.memo(1)->selStart(), 0);
-    QTRY_VERIFY(!b.dlg()->FindDialog1->isOpen());
+    QTRY_VERIFY(!findDialogOpen(b.dlg()->FindDialog1));
 }
 
 void TestSearch::hyphenOnTheStatePageIsNotFound()
@@ -329,7 +329,7 @@ void TestSearch::aDialogLeftOpenOnTheMenuSearchesTheHiddenView()
     b.clickTab(3);
     QVERIFY(!b.dlg()->SearchBtn->isEnabled());
     QVERIFY(b.memo(4)->isHidden());
-    fd->findEdit()->setText(QStringLiteral("customs"));
+    findEdit(fd)->setText(QStringLiteral("customs"));
     QString error;
     WhenModal modal([&](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
@@ -338,14 +338,14 @@ void TestSearch::aDialogLeftOpenOnTheMenuSearchesTheHiddenView()
         QCOMPARE(box->icon(), QMessageBox::Critical);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    QTest::mouseClick(fd->findNextButton(), Qt::LeftButton);
+    QTest::mouseClick(findNextButton(fd), Qt::LeftButton);
     QCOMPARE(error, QStringLiteral("Orvane|Cannot focus a disabled or invisible window."));
     QCOMPARE(b.memo(4)->selLength(), 0);
-    QCOMPARE(b.dlg()->search().lastText(), QStringLiteral("customs"));
+    QCOMPARE(viewer::TestPeer::lastText(b.dlg()->search()), QStringLiteral("customs"));
     // The dialog would close from a queued call, which runs at the next
     // event processing: 50 ms of events is ample for it to have gone.
     QTest::qWait(50);
-    QVERIFY(fd->isOpen());
+    QVERIFY(findDialogOpen(fd));
     QCOMPARE(m_seen.beeps, 0);
 }
 

@@ -73,10 +73,10 @@ void TestSectionMenu::theMenuHasItsSevenItemsAndNoSelection()
     QVERIFY(m.menuShown());
     QCOMPARE(m.b.get<vcl::TPanel>("Panel1")->caption(), QStringLiteral("Menu"));
     QCOMPARE(m.b.get<vcl::TPanel>("Panel3")->caption(), QStringLiteral("Click On Menu Item To Select"));
-    QCOMPARE(m.b.get<vcl::TPanel>("Panel4")->bevelOuter(), vcl::Bevel::Raised);
-    QCOMPARE(m.b.get<vcl::TPanel>("Panel4")->bevelInner(), vcl::Bevel::Raised);
-    QCOMPARE(m.b.get<vcl::TPanel>("Panel2")->bevelOuter(), vcl::Bevel::Lowered);
-    QCOMPARE(m.b.get<vcl::TPanel>("Panel2")->bevelInner(), vcl::Bevel::Lowered);
+    QCOMPARE(vcl::TestPeer::bevelOuter(*m.b.get<vcl::TPanel>("Panel4")), vcl::Bevel::Raised);
+    QCOMPARE(vcl::TestPeer::bevelInner(*m.b.get<vcl::TPanel>("Panel4")), vcl::Bevel::Raised);
+    QCOMPARE(vcl::TestPeer::bevelOuter(*m.b.get<vcl::TPanel>("Panel2")), vcl::Bevel::Lowered);
+    QCOMPARE(vcl::TestPeer::bevelInner(*m.b.get<vcl::TPanel>("Panel2")), vcl::Bevel::Lowered);
     // Every item is in view at once.
     QVERIFY(m.list->visualItemRect(m.list->item(6)).bottom() < m.list->viewport()->height());
 }
@@ -192,7 +192,7 @@ void TestSectionMenu::enterOnTheListOrTheTextPressesExit()
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
     QTest::keyClick(target, Qt::Key_Return);
-    QCOMPARE(m.b.dlg()->modalResult(), int(vcl::mrOk));
+    QCOMPARE(vcl::TestPeer::modalResult(*m.b.dlg()), int(vcl::mrOk));
 }
 
 void TestSectionMenu::tabStillReachesTheListUnderTheText()

@@ -538,8 +538,8 @@ QString Soak::mouseStep()
             }
         }
         vcl::TFindDialog *fd = m_b.dlg()->FindDialog1;
-        if (fd->isOpen()) {
-            QPushButton *button = chance(60) ? fd->findNextButton() : fd->cancelButton();
+        if (findDialogOpen(fd)) {
+            QPushButton *button = chance(60) ? findNextButton(fd) : findCancelButton(fd);
             const QString what = said(QStringLiteral("press %1 in the find dialog").arg(button->text()));
             activate(button);
             QTest::mouseClick(button, Qt::LeftButton);
@@ -571,14 +571,14 @@ QString Soak::mouseStep()
 QString Soak::searchStep()
 {
     vcl::TFindDialog *fd = m_b.dlg()->FindDialog1;
-    if (!fd->isOpen()) {
+    if (!findDialogOpen(fd)) {
         if (!m_b.dlg()->SearchBtn->isEnabled())
             return QStringLiteral("search: Search is off");
         said(QStringLiteral("search: press SearchBtn"));
         activate(m_b.dlg()->SearchBtn);
         QTest::mouseClick(m_b.dlg()->SearchBtn, Qt::LeftButton);
         settle();
-        if (!fd->isOpen())
+        if (!findDialogOpen(fd))
             return QStringLiteral("search: the find dialog did not open");
     }
     // Mostly a piece of the page, so that searches find something.
@@ -592,20 +592,20 @@ QString Soak::searchStep()
     if (pattern.isEmpty())
         pattern = randomText(6);
     const QString what = said(QStringLiteral("search \"%1\"").arg(pattern));
-    activate(fd->findEdit());
-    fd->findEdit()->setFocus();
-    fd->findEdit()->selectAll();
+    activate(findEdit(fd));
+    findEdit(fd)->setFocus();
+    findEdit(fd)->selectAll();
     bool typeable = true;
     for (QChar c : std::as_const(pattern))
         typeable = typeable && c.unicode() >= 0x20 && c.unicode() < 0x7f;
     if (typeable)
-        QTest::keyClicks(fd->findEdit(), pattern);
+        QTest::keyClicks(findEdit(fd), pattern);
     else
-        fd->findEdit()->insert(pattern); // as a paste would
+        findEdit(fd)->insert(pattern); // as a paste would
     if (chance(50))
-        QTest::keyClick(fd->findEdit(), Qt::Key_Return);
+        QTest::keyClick(findEdit(fd), Qt::Key_Return);
     else
-        QTest::mouseClick(fd->findNextButton(), Qt::LeftButton);
+        QTest::mouseClick(findNextButton(fd), Qt::LeftButton);
     settle();
     return what;
 }
@@ -624,7 +624,7 @@ QString Soak::step()
         setClipboard();
         what = said(QStringLiteral("clipboard: %1").arg(QApplication::clipboard()->text()));
     }
-    if (m_b.dlg()->modalResult() != vcl::mrNone) {
+    if (vcl::TestPeer::modalResult(*m_b.dlg()) != vcl::mrNone) {
         // Exit: the program would end here; the soak goes on in the same window.
         ++exits;
         m_b.dlg()->setModalResult(vcl::mrNone);

@@ -125,10 +125,10 @@ void TestStartup::continueOpensTheBookletAndClosingItEnds()
     QTest::mouseClick(viewer::TitleScr->Button1, Qt::LeftButton);
     // Continue returns once the booklet window has closed.
     QVERIFY(checked);
-    QCOMPARE(b.dlg()->modalResult(), result);
+    QCOMPARE(vcl::TestPeer::modalResult(*b.dlg()), result);
     QVERIFY(!b.dlg()->isVisible());
     QVERIFY(!viewer::TitleScr->isVisible());
-    QVERIFY(vcl::Application->terminated());
+    QVERIFY(vcl::TestPeer::terminated(*vcl::Application));
 }
 
 void TestStartup::enterOnContinuePressesIt()
@@ -163,7 +163,7 @@ void TestStartup::escDoesNothingInTheBookletWindow()
     QVERIFY(b.open());
     QTest::keyClick(b.notebook(), Qt::Key_Escape);
     QVERIFY(b.dlg()->isVisible());
-    QCOMPARE(b.dlg()->modalResult(), int(vcl::mrNone));
+    QCOMPARE(vcl::TestPeer::modalResult(*b.dlg()), int(vcl::mrNone));
 }
 
 QString TestStartup::misspelt(const QString &good, const QString &broken, int &line, int &column)

@@ -33,6 +33,15 @@ struct Host {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
+    // The view holding `text`, in the active window with the focus; false
+    // when it did not get the focus.
+    [[nodiscard]] bool focusedWith(const QString &text)
+    {
+        memo->setText(text);
+        window.activateWindow();
+        memo->setFocus();
+        return QTest::qWaitFor([this] { return memo->hasFocus(); });
+    }
 };
 
 QStringList displayLines(vcl::TMemo &memo)
@@ -352,10 +361,7 @@ void TestTMemo::readOnlyViewMovesCaretButKeepsText()
     h.memo->setReadOnly(true);
     h.memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     const QString text = QStringLiteral("abc def\r\nxyz\r\n");
-    h.memo->setText(text);
-    h.window.activateWindow();
-    h.memo->setFocus();
-    QTRY_VERIFY(h.memo->hasFocus());
+    QVERIFY(h.focusedWith(text));
     QTest::keyClicks(h.memo, QStringLiteral("typed "));
     QTest::keyClick(h.memo, Qt::Key_Backspace);
     QTest::keyClick(h.memo, Qt::Key_Delete);
@@ -375,10 +381,7 @@ void TestTMemo::readOnlyViewMovesCaretButKeepsText()
 void TestTMemo::editableViewTakesTypingAndEnter()
 {
     Host h;
-    h.memo->setText(QStringLiteral("ab\r\n"));
-    h.window.activateWindow();
-    h.memo->setFocus();
-    QTRY_VERIFY(h.memo->hasFocus());
+    QVERIFY(h.focusedWith(QStringLiteral("ab\r\n")));
     h.memo->setSelStart(1);
     QTest::keyClick(h.memo, Qt::Key_Return);
     QTest::keyClicks(h.memo, QStringLiteral("X"));
@@ -420,10 +423,7 @@ void TestTMemo::pasteInsertsOnlyWhatTheClipboardHolds()
     else
         cb->setMimeData(new QMimeData);
     Host h;
-    h.memo->setText(QStringLiteral("ab\r\n"));
-    h.window.activateWindow();
-    h.memo->setFocus();
-    QTRY_VERIFY(h.memo->hasFocus());
+    QVERIFY(h.focusedWith(QStringLiteral("ab\r\n")));
     h.memo->setSelStart(1);
     QTest::keyClick(h.memo, keys.key(), keys.keyboardModifiers());
     QCOMPARE(h.memo->text(), expected);

@@ -7,7 +7,7 @@
 
 #include "cupstest.h"
 #include "vcl/core/exceptions.h"
-#include "vcl/core/fonts.h"
+#include "vcl/core/faces.h"
 #include "vcl/printing/cupsjob.h"
 #include "vcl/printing/tprinter.h"
 #include "vcl/printing/tprintercanvas.h"
@@ -344,7 +344,7 @@ void TestTPrinter::drawsRunsTopLeftAtDots()
 void TestTPrinter::drawsTextOpaqueOnWhite()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        QSKIP("needs pdftoppm (poppler-utils)");
+        QFAIL("needs pdftoppm (scripts/setup.sh installs poppler-utils)");
     const int dpi = 300;
     PdfPrinter pdf(dpi);
     vcl::TPrinterCanvas canvas;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
 // SPDX-License-Identifier: MIT
 
+#include "scalesuite.h"
 #include "testmain.h"
 #include "textgaps.h"
 #include "vcl/controls/tlistbox.h"
@@ -17,11 +18,6 @@
 // by hand, in $BOOKLETS_SCREENSHOTS (CTest: build/screenshots/<scale>/).
 
 namespace {
-
-qreal scale()
-{
-    return qApp->devicePixelRatio();
-}
 
 // The window's size as the X server has it, in device pixels.
 QSize xSize(QWidget *window)
@@ -82,32 +78,14 @@ QString fileName(QString text)
 
 } // namespace
 
-class TestX11Scaling : public BookletSuite {
+class TestX11Scaling : public ScaleSuite {
     Q_OBJECT
 private slots:
-    void cleanup();
-    void theSessionsScaleIsInEffect();
     void everyWindowAtTheSessionsScale_data();
     void everyWindowAtTheSessionsScale();
     void pageTextsAreEvenlySpacedOnScreen_data();
     void pageTextsAreEvenlySpacedOnScreen();
 };
-
-// Each run names the scale its environment should give (CTest sets both).
-void TestX11Scaling::theSessionsScaleIsInEffect()
-{
-    bool ok = false;
-    const qreal expected = qEnvironmentVariable("BOOKLETS_EXPECTED_SCALE").toDouble(&ok);
-    if (!ok)
-        QSKIP("BOOKLETS_EXPECTED_SCALE names the scale the run is for");
-    QCOMPARE(scale(), expected);
-}
-
-void TestX11Scaling::cleanup()
-{
-    vcl::TPrintDialog::setShownHook({});
-    verifyNoWindowLeft();
-}
 
 void TestX11Scaling::everyWindowAtTheSessionsScale_data()
 {
@@ -155,20 +133,15 @@ void TestX11Scaling::everyWindowAtTheSessionsScale()
 
 void TestX11Scaling::pageTextsAreEvenlySpacedOnScreen_data()
 {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<int>("page");
-    for (int page = 0; page < 6; ++page)
-        QTest::addRow("orvane page %d", page) << QStringLiteral("orvane") << page;
-    for (int page = 0; page < 5; ++page)
-        QTest::addRow("kestrin page %d", page) << QStringLiteral("kestrin") << page;
+    if (scale() == 1)
+        QSKIP("at 1x the glyphs are drawn at the size the text was measured at");
+    addPageRows();
 }
 
 // What the X server shows, read back as tst_scaling reads the view drawn
 // offscreen.
 void TestX11Scaling::pageTextsAreEvenlySpacedOnScreen()
 {
-    if (scale() == 1)
-        QSKIP("at 1x the glyphs are drawn at the size the text was measured at");
     QFETCH(QString, program);
     QFETCH(int, page);
     Booklet b(titleNamed(program));

@@ -233,7 +233,7 @@ void TestX11Windows::messageBoxesStandCentredByTheirFrame()
 void TestX11Windows::printDialogStandsAThirdDownAtItsFinalSize()
 {
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-        QSKIP("needs a printer on the system (scripts/test.sh adds one)");
+        QFAIL("needs a printer: the test CUPS scheduler's queue (scripts/test.sh starts it)");
     Booklet b(titleNamed(QStringLiteral("orvane")));
     QVERIFY(b.open());
     Placed small, grown;

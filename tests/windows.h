@@ -76,11 +76,11 @@ inline void withWindow(const Booklet &b, Window which, const std::function<void(
         QVERIFY(b.open());
         vcl::TFindDialog *find = b.openFind();
         QVERIFY(find);
-        QVERIFY(QTest::qWaitForWindowExposed(find->dialog()));
+        QVERIFY(QTest::qWaitForWindowExposed(findDialogWindow(find)));
         // Find Next is off until there is a text to find.
-        find->findEdit()->setText(QStringLiteral("sale"));
-        inside(find->dialog());
-        find->dialog()->reject();
+        findEdit(find)->setText(QStringLiteral("sale"));
+        inside(findDialogWindow(find));
+        findDialogWindow(find)->reject();
         b.dlg()->hide();
         return;
     }
@@ -99,8 +99,9 @@ inline void withWindow(const Booklet &b, Window which, const std::function<void(
         return;
     }
     case Window::Print: {
+        // The print dialog shows only where there is a printer.
         if (QPrinterInfo::availablePrinterNames().isEmpty())
-            QSKIP("the print dialog shows only where the system has a printer");
+            QFAIL("needs a printer: the test CUPS scheduler's queue (scripts/test.sh starts it)");
         QVERIFY(b.open());
         bool ran = false;
         vcl::TPrintDialog::setShownHook([&](QPrintDialog *dialog) {

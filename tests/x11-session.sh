@@ -3,18 +3,31 @@
 # SPDX-License-Identifier: MIT
 
 # x11-session.sh COMMAND [ARGS...]: runs COMMAND on an X server of its own
-# with a window manager, as a reader's desktop has one: Xvfb on a free display
-# and openbox on it. Waits until both are ready, runs COMMAND with DISPLAY set,
-# stops both again, and exits with COMMAND's status (77, a skip for CTest, when
-# Xvfb or openbox is missing).
+# with a window manager and a session bus, as a reader's desktop has them:
+# Xvfb on a free display, openbox on it, and a D-Bus session bus in a runtime
+# directory of its own. Waits until all are ready, runs COMMAND with DISPLAY
+# set, stops them again, and exits with COMMAND's status (1, saying what is
+# missing, when a tool is not installed).
 set -uo pipefail
-for tool in Xvfb openbox xprop; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "x11-session: $tool is not installed (apt-get install xvfb openbox x11-utils); skipped" >&2
-    exit 77
-  fi
-done
+missing() { echo "x11-session: $1 is not installed (scripts/setup.sh installs $2)" >&2; exit 1; }
+command -v Xvfb >/dev/null 2>&1 || missing Xvfb xvfb
+command -v openbox >/dev/null 2>&1 || missing openbox openbox
+command -v xprop >/dev/null 2>&1 || missing xprop x11-utils
+command -v dbus-run-session >/dev/null 2>&1 || missing dbus-run-session dbus-bin
+command -v dbus-daemon >/dev/null 2>&1 || missing dbus-daemon dbus-daemon
 [ $# -gt 0 ] || { echo "usage: x11-session.sh COMMAND [ARGS...]" >&2; exit 2; }
+
+# Without a session bus, Qt's D-Bus connection on X makes libdbus try to
+# autolaunch one (dbus-launch), and libdbus loses the buffer it read that
+# attempt's failure into. Each session has a bus of its own, and a runtime
+# directory of its own for the sockets started on it, so sessions side by side
+# never share one. X11_SESSION_BUS=own: the caller made the bus already.
+if [ "${X11_SESSION_BUS:-}" != own ]; then
+  runtime=$(mktemp -d)
+  trap 'rm -rf "$runtime"' EXIT
+  X11_SESSION_BUS=own XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@"
+  exit $?
+fi
 
 work=$(mktemp -d)
 xvfb=; wm=

@@ -4,7 +4,7 @@
 # Every window on a real X server at each scale a session may set: by
 # QT_SCALE_FACTOR, by QT_SCREEN_SCALE_FACTORS and by the X resource Xft.dpi.
 # Screenshots land in build/screenshots/<scale>/ to be looked at by hand.
-booklet_x11_test(tst_x11scaling SOURCES tst_x11scaling.cpp booklet.h windows.h textgaps.h
+booklet_x11_test(tst_x11scaling SOURCES tst_x11scaling.cpp booklet.h scalesuite.h windows.h textgaps.h
   LIBS orvane_title kestrin_title)
 set(x11scaling_env "QT_QPA_PLATFORM=xcb;QT_ACCESSIBILITY=0")
 set(x11scaling_shots ${CMAKE_BINARY_DIR}/screenshots)
@@ -16,7 +16,7 @@ function(x11scaling_variant name scale env)
     $<TARGET_FILE:tst_x11scaling>)
   set_tests_properties(tst_x11scaling_${name} PROPERTIES
     ENVIRONMENT "${x11scaling_env};${env};BOOKLETS_EXPECTED_SCALE=${scale};BOOKLETS_SCREENSHOTS=${x11scaling_shots}/${name}"
-    SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS x11)
+    TIMEOUT 300 LABELS x11)
 endfunction()
 foreach(factor 1.25 1.5 1.75 2)
   string(REPLACE "." "_" suffix ${factor})

@@ -29,11 +29,10 @@ public:
     // Found" and puts the caret back at the top.
     void locate(vcl::TMemo &view, const QString &pattern);
 
-    // The latest find request's text, whatever page it was made on, cut to
-    // the held-text limit.
-    QString lastText() const { return m_lastText; }
-
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
+
     // The last match as the view was left showing it. A selection cannot
     // start or end between a CR and its LF, so one that touches a line break
     // does not always end where its match ends; while the view still shows
@@ -46,6 +45,8 @@ private:
     };
 
     vcl::TForm &m_window;
+    // The latest find request's text, whatever page it was made on, cut to
+    // the held-text limit.
     QString m_lastText;
     ShownMatch m_shown;
 };

@@ -3,7 +3,7 @@
 
 #include "vcl/accessibility/accessiblebutton.h"
 
-#include "vcl/accessibility/accessiblefactory.h"
+#include "vcl/accessibility/spokencaption.h"
 #include "vcl/controls/tbutton.h"
 #include "vcl/forms/tform.h"
 

@@ -98,19 +98,4 @@ void installAccessibility()
     exportSelections();
 }
 
-QString spokenCaption(const QString &caption)
-{
-    QString out;
-    out.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&')) {
-            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&'))
-                out += caption[++i];
-            continue;
-        }
-        out += caption[i];
-    }
-    return out.trimmed();
-}
-
 } // namespace vcl

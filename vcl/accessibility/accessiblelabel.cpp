@@ -3,7 +3,7 @@
 
 #include "vcl/accessibility/accessiblelabel.h"
 
-#include "vcl/accessibility/accessiblefactory.h"
+#include "vcl/accessibility/spokencaption.h"
 #include "vcl/controls/tlabel.h"
 
 namespace vcl {

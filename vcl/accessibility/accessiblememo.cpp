@@ -3,8 +3,8 @@
 
 #include "vcl/accessibility/accessiblememo.h"
 
-#include "vcl/accessibility/accessiblefactory.h"
 #include "vcl/accessibility/accessiblescrollbar.h"
+#include "vcl/accessibility/spokencaption.h"
 #include "vcl/controls/tlabel.h"
 #include "vcl/controls/tmemo.h"
 
@@ -28,7 +28,7 @@ QString AccessibleMemo::text(QAccessible::Text t) const
     if (t == QAccessible::Value)
         return memo()->toPlainText();
     if (t == QAccessible::Name && memo()->accessibleName().isEmpty()) {
-        if (const TLabel *label = labelFor(memo()))
+        if (const TLabel *label = TLabel::labelFor(memo()))
             return spokenCaption(label->caption());
     }
     return QAccessibleWidget::text(t);
@@ -61,7 +61,7 @@ AccessibleMemo::relations(QAccessible::Relation match) const
 {
     auto rels = QAccessibleWidget::relations(match);
     if (match & QAccessible::Label) {
-        if (TLabel *label = labelFor(memo())) {
+        if (TLabel *label = TLabel::labelFor(memo())) {
             if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label))
                 rels.append({iface, QAccessible::Label});
         }

@@ -3,7 +3,7 @@
 
 #include "vcl/accessibility/accessiblenotebook.h"
 
-#include "vcl/accessibility/accessiblefactory.h"
+#include "vcl/accessibility/spokencaption.h"
 #include "vcl/controls/ttabbednotebook.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 
 #include "vcl/accessibility/accessiblepanel.h"
 
-#include "vcl/accessibility/accessiblefactory.h"
+#include "vcl/accessibility/spokencaption.h"
 #include "vcl/controls/tpanel.h"
 #include "vcl/controls/widgetcontrol.h"
 

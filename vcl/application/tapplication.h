@@ -46,7 +46,6 @@ public:
     int run();
     // Ends the loop once the current event has been handled.
     void terminate();
-    bool terminated() const { return m_terminated; }
     // Destroys the forms, last created first.
     void destroyForms();
 
@@ -58,6 +57,8 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
     void adoptForm(TForm *form);
 
     QString m_title;

@@ -3,6 +3,7 @@
 
 #include "vcl/controls/tbitbtn.h"
 
+#include "vcl/controls/caption.h"
 #include "vcl/controls/paint.h"
 #include "vcl/controls/palette.h"
 #include "vcl/controls/picture.h"
@@ -30,17 +31,6 @@ QPixmap transparentCopy(const QImage &image, QRgb transparent)
         }
     }
     return QPixmap::fromImage(argb);
-}
-
-QString withoutAccelerator(const QString &caption)
-{
-    QString plain;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        plain += caption[i];
-    }
-    return plain;
 }
 
 } // namespace
@@ -92,7 +82,7 @@ QSize TBitBtn::captionSize() const
 {
     if (m_caption && m_caption->text == text() && m_caption->font == font())
         return m_caption->size;
-    const QString plain = withoutAccelerator(text());
+    const QString plain = parseCaption(text()).shown;
     QSize size;
     if (!plain.isEmpty()) {
         // Whole pixels that hold the caption also where its width has a fraction.

@@ -21,11 +21,9 @@ public:
     // A bitmap of two images side by side; its bottom-left pixel's colour is
     // transparent.
     void setGlyph(const QString &resourcePath);
-    QString glyphSource() const { return m_glyphSource; }
     const QPixmap &glyph(bool enabled) const { return enabled ? m_normal : m_greyed; }
     // Distance of the glyph from the face's left edge; -1 centres glyph and
     // caption together.
-    int margin() const { return m_margin; }
     Look look() const { return m_look; }
 
     // Where glyph and caption are drawn within the button.
@@ -39,6 +37,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
     void applyKind(const QString &kind);
     void drawWin31Frame(QPainter &p) const;
     void drawNewFrame(QPainter &p);

@@ -3,6 +3,7 @@
 
 #include "vcl/controls/tbutton.h"
 
+#include "vcl/controls/caption.h"
 #include "vcl/controls/modalhost.h"
 
 #include <QApplication>
@@ -34,17 +35,7 @@ void TButton::setDefault(bool d)
 
 QChar TButton::accelerator() const
 {
-    const QString t = text();
-    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
-        if (t[i] == QLatin1Char('&')) {
-            if (t[i + 1] == QLatin1Char('&')) {
-                ++i;
-                continue;
-            }
-            return t[i + 1].toUpper();
-        }
-    }
-    return {};
+    return parseCaption(text()).accelerator;
 }
 
 void TButton::press()

@@ -26,7 +26,6 @@ public:
     void setCaption(const QString &caption) { setText(caption); }
     bool isDefault() const { return m_default; }
     void setDefault(bool d);
-    int modalResult() const { return m_modalResult; }
     void setModalResult(int result) { m_modalResult = result; }
     // The caption's accelerator letter in upper case, or a null character.
     QChar accelerator() const;
@@ -53,6 +52,8 @@ protected:
     QSize sizeHint() const override { return size(); }
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
     void onClicked();
 
     bool m_default = false;

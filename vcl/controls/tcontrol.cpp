@@ -9,10 +9,9 @@
 
 namespace vcl {
 
-void TControl::setOwnFont(const FontSpec &font)
+void TControl::setOwnFont(const FormFont &font)
 {
     m_hasOwnFont = true;
-    m_font = font;
     m_self->setFont(font.screenFont());
     QPalette p = m_self->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -28,7 +27,7 @@ void TControl::readProperties(const PropertyReader &props)
     m_tabOrder = props.integer("TabOrder", m_tabOrder);
     m_tabStop = props.boolean("TabStop", m_tabStop);
     if (props.has("Font") && !props.boolean("ParentFont", false))
-        setOwnFont(FontSpec::parse(props.string("Font")));
+        setOwnFont(FormFont::parse(props.string("Font")));
     if (props.has("Enabled"))
         m_self->setEnabled(props.boolean("Enabled", true));
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "vcl/controls/propertyreader.h"
-#include "vcl/core/fonts.h"
+#include "vcl/core/formfont.h"
 
 #include <QObject>
 #include <QWidget>
@@ -14,11 +14,15 @@ namespace vcl {
 
 using TNotifyEvent = std::function<void(QObject *sender)>;
 
-// What every control of a form shares: its place in the tab order, whether it
-// is a tab stop, its own font or its parent's, and its click notification.
+// What every control of a form shares: whether it can hold the focus, its
+// place in the tab order, whether it is a tab stop, its own font or its
+// parent's, and its click notification.
 class TControl {
 public:
-    explicit TControl(QWidget *self) : m_self(self) {}
+    // Pages, labels, pictures and forms never hold the focus themselves.
+    enum FocusRole { Focusable, NeverFocused };
+
+    explicit TControl(QWidget *self, FocusRole focus = Focusable) : m_self(self), m_focus(focus) {}
     virtual ~TControl() = default;
     TControl(const TControl &) = delete;
     TControl &operator=(const TControl &) = delete;
@@ -31,15 +35,12 @@ public:
     void setTabStop(bool stop) { m_tabStop = stop; }
 
     // A font of the control's own; a control without one takes its parent's.
-    void setOwnFont(const FontSpec &font);
-    bool hasOwnFont() const { return m_hasOwnFont; }
-    FontSpec ownFont() const { return m_font; }
+    void setOwnFont(const FormFont &font);
 
-    // Whether the control can hold the focus at all (pages and labels cannot).
-    virtual bool canTakeFocus() const { return true; }
+    // Whether the control can hold the focus at all.
+    bool canTakeFocus() const { return m_focus == Focusable; }
     // Keys the control handles itself; the form handles the rest.
     virtual bool wantsArrows() const { return false; }
-    virtual bool wantsReturn() const { return false; }
     virtual bool wantsChars() const { return false; }
     // Text views and lists get a sunken frame drawn around them by their parent.
     virtual bool framedByParent() const { return false; }
@@ -54,11 +55,13 @@ protected:
     void fireClick();
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
     QWidget *m_self;
+    FocusRole m_focus;
     int m_tabOrder = -1;
     bool m_tabStop = false;
     bool m_hasOwnFont = false;
-    FontSpec m_font;
 };
 
 } // namespace vcl

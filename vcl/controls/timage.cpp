@@ -9,7 +9,7 @@
 
 namespace vcl {
 
-TImage::TImage(QWidget *parent) : QWidget(parent), TControl(this)
+TImage::TImage(QWidget *parent) : QWidget(parent), TControl(this, NeverFocused)
 {
     setFocusPolicy(Qt::NoFocus);
 }

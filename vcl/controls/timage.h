@@ -16,17 +16,17 @@ class TImage : public QWidget, public TControl {
 public:
     explicit TImage(QWidget *parent = nullptr);
 
-    QString pictureSource() const { return m_source; }
     const QImage &picture() const { return m_picture; }
     void setPicture(const QString &resourcePath);
 
-    bool canTakeFocus() const override { return false; }
     void readProperties(const PropertyReader &props) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
     QString m_source;
     QImage m_picture;
     bool m_stretch = false;

@@ -3,23 +3,14 @@
 
 #include "vcl/controls/tlabel.h"
 
+#include "vcl/controls/alignment.h"
+
 #include <QAccessible>
 #include <QPainter>
 
 namespace vcl {
 
-Qt::Alignment alignmentFromName(const QString &name, Qt::Alignment fallback)
-{
-    if (name == QLatin1String("taCenter"))
-        return Qt::AlignHCenter;
-    if (name == QLatin1String("taRightJustify"))
-        return Qt::AlignRight;
-    if (name == QLatin1String("taLeftJustify"))
-        return Qt::AlignLeft;
-    return fallback;
-}
-
-TLabel::TLabel(QWidget *parent) : QWidget(parent), TControl(this)
+TLabel::TLabel(QWidget *parent) : QWidget(parent), TControl(this, NeverFocused)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -42,7 +33,7 @@ void TLabel::readProperties(const PropertyReader &props)
     m_alignment = alignmentFromName(props.string("Alignment"), Qt::AlignLeft);
 }
 
-TLabel *labelFor(const QWidget *control)
+TLabel *TLabel::labelFor(const QWidget *control)
 {
     if (!control || !control->parentWidget())
         return nullptr;

@@ -22,8 +22,9 @@ public:
     // heading; a screen reader reads the caption as that control's name.
     QWidget *focusControl() const { return m_focusControl; }
     void setFocusControl(QWidget *control) { m_focusControl = control; }
+    // The label beside a control that names it, or null.
+    static TLabel *labelFor(const QWidget *control);
 
-    bool canTakeFocus() const override { return false; }
     void readProperties(const PropertyReader &props) override;
 
 protected:
@@ -34,11 +35,5 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
     QPointer<QWidget> m_focusControl;
 };
-
-// The label beside a control that names it, or null.
-TLabel *labelFor(const QWidget *control);
-
-// "taCenter" and friends as Qt's horizontal alignment.
-Qt::Alignment alignmentFromName(const QString &name, Qt::Alignment fallback);
 
 } // namespace vcl

@@ -3,18 +3,39 @@
 
 #include "vcl/controls/tlistbox.h"
 
-#include "vcl/controls/listboxevents.h"
 #include "vcl/controls/paint.h"
 #include "vcl/controls/palette.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 namespace vcl {
 
 namespace {
+
+// Tells a screen reader that the focus on the list is on its current item;
+// sent once the focus change itself has been reported. How the list is
+// described lives in vcl/accessibility/accessiblelistbox.h.
+void notifyItemFocus(TListBox *list)
+{
+    if (!QAccessible::isActive())
+        return;
+    QPointer<TListBox> guard(list);
+    QMetaObject::invokeMethod(
+        list,
+        [guard] {
+            if (!guard || !guard->hasFocus() || guard->currentRow() < 0)
+                return;
+            QAccessibleEvent focus(guard.data(), QAccessible::Focus);
+            focus.setChild(guard->currentRow());
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
+}
 
 // Each cell: the background or the highlight, the text 2 px from the left at
 // the top, and the dotted focus mark on the caret's cell while focused.

@@ -42,13 +42,11 @@ public:
     QString line(int index);
 
     bool wordWrap() const { return lineWrapMode() != NoWrap; }
-    bool wantReturns() const { return m_wantReturns; }
 
     int toDocumentPosition(int position) const;
     int fromDocumentPosition(int documentPosition) const;
 
     bool wantsArrows() const override { return true; }
-    bool wantsReturn() const override { return m_wantReturns; }
     bool wantsChars() const override { return true; }
     bool framedByParent() const override { return true; }
     void readProperties(const PropertyReader &props) override;
@@ -61,6 +59,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
     void layOutForReading();
     void updateTabStops();
     void applyPalette();

@@ -3,12 +3,16 @@
 
 #include "vcl/controls/tpanel.h"
 
+#include "vcl/controls/alignment.h"
 #include "vcl/controls/tlabel.h"
 
 #include <QPainter>
 
 namespace vcl {
 
+namespace {
+
+// A bevel as a form description names it: "bvNone", "bvLowered", "bvRaised".
 Bevel bevelFromName(const QString &name, Bevel fallback)
 {
     if (name == QLatin1String("bvLowered"))
@@ -19,6 +23,8 @@ Bevel bevelFromName(const QString &name, Bevel fallback)
         return Bevel::None;
     return fallback;
 }
+
+} // namespace
 
 TPanel::TPanel(QWidget *parent) : QWidget(parent), TControl(this)
 {

@@ -16,8 +16,6 @@ public:
     explicit TPanel(QWidget *parent = nullptr);
 
     QString caption() const { return m_caption; }
-    Bevel bevelOuter() const { return m_outer; }
-    Bevel bevelInner() const { return m_inner; }
 
     void readProperties(const PropertyReader &props) override;
 
@@ -25,13 +23,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
     QString m_caption;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
     Bevel m_outer = Bevel::Raised;
     Bevel m_inner = Bevel::None;
     int m_bevelWidth = 1;
 };
-
-Bevel bevelFromName(const QString &name, Bevel fallback);
 
 } // namespace vcl

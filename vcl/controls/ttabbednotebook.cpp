@@ -3,45 +3,75 @@
 
 #include "vcl/controls/ttabbednotebook.h"
 
-#include "vcl/controls/notebookevents.h"
 #include "vcl/controls/paint.h"
 #include "vcl/controls/palette.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QtMath>
 #include <iterator>
 
 namespace vcl {
 
 namespace {
+
+// Tells a screen reader that the page control now shows `shown` instead of
+// `hidden` (either may be null): the selection and the control's name moved,
+// and the focus with them when the control holds the focus. How the control
+// is described lives in vcl/accessibility/accessiblenotebook.h.
+void notifyPageChange(TTabbedNotebook *notebook, TTabPage *hidden, TTabPage *shown)
+{
+    if (!QAccessible::isActive())
+        return;
+    // The control is named after its current page.
+    QAccessibleEvent name(notebook, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    for (TTabPage *page : {hidden, shown}) {
+        if (!page)
+            continue;
+        QAccessibleEvent selection(page, QAccessible::Selection);
+        QAccessible::updateAccessibility(&selection);
+        // The page's controls leave or join the tree with it.
+        QAccessibleEvent reorder(page, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
+    if (shown && notebook->hasFocus()) {
+        QAccessibleEvent focus(shown, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+// Tells a screen reader that the focus on the page control is on its current
+// page tab; sent once the focus change itself has been reported.
+void notifyTabFocus(TTabbedNotebook *notebook)
+{
+    if (!QAccessible::isActive())
+        return;
+    // Qt reports the focus on the control itself after its focus-in event;
+    // the page tab's report follows it.
+    QPointer<TTabbedNotebook> guard(notebook);
+    QMetaObject::invokeMethod(
+        notebook,
+        [guard] {
+            if (!guard || !guard->hasFocus() || !guard->currentPage())
+                return;
+            QAccessibleEvent focus(guard->currentPage(), QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
+}
+
 constexpr int kTabTop = 4;
 constexpr int kTabHeight = 22;
 constexpr int kPageLeft = 5;
 constexpr int kPageTop = 26;
 constexpr int kPageMargin = 5;
 } // namespace
-
-TTabPage::TTabPage(QWidget *parent) : QWidget(parent), TControl(this)
-{
-    setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(true);
-}
-
-void TTabPage::readProperties(const PropertyReader &props)
-{
-    TControl::readProperties(props);
-    m_caption = props.string("Caption");
-}
-
-void TTabPage::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    drawChildFrames(this, p);
-}
 
 TTabbedNotebook::TTabbedNotebook(QWidget *parent) : QWidget(parent), TControl(this)
 {
@@ -65,8 +95,8 @@ void TTabbedNotebook::readProperties(const PropertyReader &props)
 {
     TControl::readProperties(props);
     m_tabsPerRow = qMax(1, props.integer("TabsPerRow", 3));
-    m_tabFont = FontSpec::parse(props.string("TabFont", QStringLiteral("MS Sans Serif, 11, bold")));
-    const FontSpec pageFont = FontSpec::parse(props.string("PageFont", QStringLiteral("MS Sans Serif, 11")));
+    m_tabFont = FormFont::parse(props.string("TabFont", QStringLiteral("MS Sans Serif, 11, bold")));
+    const FormFont pageFont = FormFont::parse(props.string("PageFont", QStringLiteral("MS Sans Serif, 11")));
     const QList<TTabPage *> list = pages();
     for (int i = 0; i < list.size(); ++i) {
         TTabPage *page = list[i];

@@ -4,26 +4,9 @@
 #pragma once
 
 #include "vcl/controls/tcontrol.h"
+#include "vcl/controls/ttabpage.h"
 
 namespace vcl {
-
-// One page of a tabbed notebook: a container captioned with its tab's text.
-class TTabPage : public QWidget, public TControl {
-    Q_OBJECT
-public:
-    explicit TTabPage(QWidget *parent = nullptr);
-
-    QString caption() const { return m_caption; }
-
-    bool canTakeFocus() const override { return false; }
-    void readProperties(const PropertyReader &props) override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_caption;
-};
 
 // A page control: one row of tabs above a framed page area. Only the current
 // page is visible and enabled. The reader changes pages with the mouse on a
@@ -41,8 +24,6 @@ public:
     // Shows a page; the program's changes raise no notification.
     void setPageIndex(int index);
     TTabPage *currentPage() const;
-    int tabsPerRow() const { return m_tabsPerRow; }
-    const FontSpec &tabFont() const { return m_tabFont; }
 
     // Does what a left-button press on the tab does: takes the focus, shows
     // the page and raises the click notification.
@@ -65,6 +46,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
     void layOutPages();
     void drawTab(QPainter &p, int index, bool current, const QFont &font, const QFontMetricsF &metrics) const;
     QRect tabArea(int index) const;
@@ -73,7 +56,7 @@ private:
 
     int m_pageIndex = -1;
     int m_tabsPerRow = 3;
-    FontSpec m_tabFont;
+    FormFont m_tabFont;
 };
 
 } // namespace vcl

@@ -3,7 +3,7 @@
 
 #include "vcl/dialogs/messagebox.h"
 
-#include "vcl/core/fonts.h"
+#include "vcl/core/formfont.h"
 #include "vcl/platform/windowhints.h"
 #include "vcl/platform/windowplacement.h"
 
@@ -32,6 +32,10 @@ std::function<void()> &beepHook()
 constexpr int kCaptionChrome = 140;
 // The icon beside the text and the margins around both.
 constexpr int kIconColumn = 100;
+// Qt's box is at least half the screen wide, up to this many pixels.
+constexpr int kQtBoxWidest = 500;
+// The information box says its message in the old dialogs' bold face.
+const QString kInformationFont = QStringLiteral("MS Sans Serif, 13, bold");
 
 // A word wider than a box's narrowest text column (a long queue name) may
 // break anywhere, so that no word is ever cut off at the box's edge; other
@@ -68,9 +72,8 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         if (const QScreen *screen = this->screen()) {
-            // Qt's box is at least half the screen wide, up to 500 px; the
-            // icon and the margins take some of that.
-            const int column = std::min(screen->availableGeometry().width() / 2, 500) - kIconColumn;
+            // The icon and the margins take some of Qt's width.
+            const int column = std::min(screen->availableGeometry().width() / 2, kQtBoxWidest) - kIconColumn;
             if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
                 setText(breakable(text(), QFontMetrics(label->font()), column));
         }
@@ -149,12 +152,8 @@ void showInformation(const QString &text)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setTextFormat(Qt::PlainText);
-    FontSpec font;
-    font.face = QStringLiteral("MS Sans Serif");
-    font.height = 13;
-    font.bold = true;
     if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        label->setFont(font.screenFont());
+        label->setFont(FormFont::parse(kInformationFont).screenFont());
     runBox(box);
 }
 

@@ -21,11 +21,6 @@ TFindDialog::~TFindDialog()
     delete m_dialog;
 }
 
-bool TFindDialog::isOpen() const
-{
-    return m_dialog && m_dialog->isVisible();
-}
-
 void TFindDialog::create()
 {
     createControls();

@@ -34,15 +34,9 @@ public:
     void execute();
     // Closes the dialog once the current event has been handled.
     void closeDialog();
-    bool isOpen() const;
 
     // Raised when the reader presses Find Next; the sender is the component.
     TNotifyEvent OnFind;
-
-    QDialog *dialog() const { return m_dialog; }
-    QLineEdit *findEdit() const { return m_edit; }
-    QPushButton *findNextButton() const { return m_findNext; }
-    QPushButton *cancelButton() const { return m_cancel; }
 
 private:
     // Builds the dialog on first use.

@@ -5,10 +5,10 @@
 
 #include "vcl/core/exceptions.h"
 #include "vcl/forms/formclasses.h"
-#include "vcl/forms/tform.h"
 
 #include <QIODevice>
 #include <QRect>
+#include <QWidget>
 
 namespace vcl {
 
@@ -42,7 +42,7 @@ QString elements(const QStringList &names, bool all = false)
 
 } // namespace
 
-FormLoader::FormLoader(TForm *form, const QString &descriptionName)
+FormLoader::FormLoader(QWidget *form, const QString &descriptionName)
     : m_form(form), m_descriptionName(descriptionName)
 {
 }

@@ -14,7 +14,6 @@ class QWidget;
 
 namespace vcl {
 
-class TForm;
 struct ControlClassInfo;
 struct PropertyInfo;
 
@@ -31,7 +30,7 @@ struct PropertyInfo;
 class FormLoader {
 public:
     // `descriptionName` names the description in errors (its resource path).
-    FormLoader(TForm *form, const QString &descriptionName);
+    FormLoader(QWidget *form, const QString &descriptionName);
 
     void load(QIODevice *device);
 
@@ -51,7 +50,7 @@ private:
     QString required(const QString &attribute);
     [[noreturn]] void refuse(const QString &what) const;
 
-    TForm *m_form;
+    QWidget *m_form;
     QString m_descriptionName;
     QXmlStreamReader m_xml;
 };

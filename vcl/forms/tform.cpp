@@ -78,7 +78,7 @@ private:
 
 } // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), TControl(this)
+TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), TControl(this, NeverFocused)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
@@ -243,11 +243,6 @@ void TForm::setModalResult(int result)
     m_modalResult = result;
     if (m_modalLoop && result != mrNone)
         m_modalLoop->quit();
-}
-
-QWidget *TForm::activeControl() const
-{
-    return focusWidget();
 }
 
 void TForm::setActiveControl(QWidget *control)

@@ -57,11 +57,8 @@ public:
     // window that had it. Raises EInvalidOperation while already modal.
     int showModal();
     bool isModal() const { return m_modalLoop != nullptr; }
-    int modalResult() const { return m_modalResult; }
     void setModalResult(int result) override;
 
-    // The control that has, or gets when the form is active again, the focus.
-    QWidget *activeControl() const;
     // Raises EInvalidOperation for a hidden or disabled control.
     void setActiveControl(QWidget *control);
 
@@ -72,7 +69,6 @@ public:
     void selectNext(QWidget *from, bool forward, bool checkTabStop);
     QList<QWidget *> tabOrderList() const;
 
-    bool canTakeFocus() const override { return false; }
     void readProperties(const PropertyReader &props) override;
 
     // Called by the application right after creation: a form its description
@@ -99,6 +95,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
     [[noreturn]] void missingControl(const QString &name) const;
     void applyWindowStyle(const PropertyReader &props);
     // The bare accelerator letter: presses the first usable button whose

@@ -3,7 +3,7 @@
 
 #include "vcl/printing/tprintercanvas.h"
 
-#include "vcl/core/fonts.h"
+#include "vcl/core/faces.h"
 
 #include <QGlyphRun>
 #include <QPrinter>

@@ -67,7 +67,6 @@ public:
     bool isActive() const { return m_printer != nullptr; }
     // Pages started so far in the job, 1 for the first.
     int pageNumber() const { return m_page; }
-    bool lastPageEnded() const { return m_lastPageEnded; }
 
     // DrawingSurface
     qint64 cellHeight() override;

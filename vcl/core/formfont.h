@@ -9,19 +9,13 @@
 
 namespace vcl {
 
-// The forms name Windows faces; each is drawn with the installed Debian face of
-// the closest metrics. One table, so screen and printer agree.
-QString mappedFamily(const QString &windowsFace);
-// "System" and "V4 Lucida Sans Bold" are bold faces by design.
-bool faceIsBold(const QString &windowsFace);
-
 // Whether every screen's device pixel ratio is a whole number (1, 2, 3): then
 // the screen fonts have whole-pixel widths.
 bool screensScaleByWholeFactors();
 
-// A font as a form description states it: face, character height in pixels,
-// style and colour.
-struct FontSpec {
+// A font as a form description names it: the Windows face, character height
+// in pixels, style and colour; screenFont() is the font drawn for it.
+struct FormFont {
     QString face = QStringLiteral("System");
     int height = 13;
     bool bold = false;
@@ -29,12 +23,12 @@ struct FontSpec {
     QColor color = Qt::black;
 
     // "Courier New, 19, bold italic, #ff0000"; missing parts keep their defaults.
-    static FontSpec parse(const QString &text);
+    static FormFont parse(const QString &text);
     // The screen font; its pixel size is the character (em) height. At whole
     // screen scales its characters have whole-pixel widths; at fractional
     // ones they are evenly spaced at about the same text widths.
     QFont screenFont() const;
-    bool operator==(const FontSpec &) const = default;
+    bool operator==(const FormFont &) const = default;
 };
 
 } // namespace vcl

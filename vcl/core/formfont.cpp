@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
 // SPDX-License-Identifier: MIT
 
-#include "vcl/core/fonts.h"
+#include "vcl/core/formfont.h"
+
+#include "vcl/core/faces.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -9,41 +11,11 @@
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace vcl {
 
 namespace {
-
-struct Face {
-    const char *windows;
-    const char *family;
-    bool bold;
-};
-
-// Liberation faces share the metrics of the Arial, Times and Courier New
-// families; DejaVu Sans stands in for Lucida Sans, which has no free twin.
-constexpr std::array<Face, 9> kFaces = {{
-    {"System", "Liberation Sans", true},
-    {"MS Sans Serif", "Liberation Sans", false},
-    {"MS Serif", "Liberation Serif", false},
-    {"Courier New", "Liberation Mono", false},
-    {"Courier", "Liberation Mono", false},
-    {"Arial", "Liberation Sans", false},
-    {"Times New Roman", "Liberation Serif", false},
-    {"V3 Lucida Sans", "DejaVu Sans", false},
-    {"V4 Lucida Sans Bold", "DejaVu Sans", true},
-}};
-
-const Face *findFace(const QString &windowsFace)
-{
-    for (const Face &f : kFaces) {
-        if (windowsFace.compare(QLatin1String(f.windows), Qt::CaseInsensitive) == 0)
-            return &f;
-    }
-    return nullptr;
-}
 
 // How the face's whole-pixel (fully hinted) widths compare with its unhinted
 // ones, summed over printable ASCII, the characters of the captions, headings
@@ -85,21 +57,9 @@ bool screensScaleByWholeFactors()
     });
 }
 
-QString mappedFamily(const QString &windowsFace)
+FormFont FormFont::parse(const QString &text)
 {
-    const Face *f = findFace(windowsFace);
-    return f ? QString::fromLatin1(f->family) : windowsFace;
-}
-
-bool faceIsBold(const QString &windowsFace)
-{
-    const Face *f = findFace(windowsFace);
-    return f && f->bold;
-}
-
-FontSpec FontSpec::parse(const QString &text)
-{
-    FontSpec font;
+    FormFont font;
     const QStringList parts = text.split(QLatin1Char(','));
     if (!parts.isEmpty() && !parts[0].trimmed().isEmpty())
         font.face = parts[0].trimmed();
@@ -122,7 +82,7 @@ FontSpec FontSpec::parse(const QString &text)
     return font;
 }
 
-QFont FontSpec::screenFont() const
+QFont FormFont::screenFont() const
 {
     QFont font(mappedFamily(face));
     font.setPixelSize(height);
