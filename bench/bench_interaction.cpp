@@ -180,10 +180,13 @@ void findNext_reference_QDialogFind(benchmark::State &state)
     auto *next = new QPushButton(QStringLiteral("Find Next"));
     layout->addWidget(edit);
     layout->addWidget(next);
+    // Closing hands the activation back to the window below, as ours does
+    // (on a desktop the window manager would; offscreen nothing else does).
     QObject::connect(next, &QPushButton::clicked, [&] {
         dialog.hide();
         view->find(edit->text());
         view->setFocus();
+        tabs.activateWindow();
     });
     settle();
     for (auto _ : state) {
@@ -364,8 +367,15 @@ void plainAbout(benchmark::State &state, bool reportOpen)
     QPushButton *ok = box.findChild<QPushButton *>();
     for (auto _ : state) {
         double opened = 0, closed = 0;
+        // Closed, it hands the activation back to the window below, as the
+        // About box does.
         modalRoundTrip(
-            &box, [&] { box.exec(); }, [&] { ok->click(); }, opened, closed);
+            &box,
+            [&] {
+                box.exec();
+                plainTabs().activateWindow();
+            },
+            [&] { ok->click(); }, opened, closed);
         state.SetIterationTime(reportOpen ? opened : closed);
     }
 }

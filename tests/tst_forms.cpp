@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -85,6 +86,7 @@ private slots:
     void modalResultFromButtonAndFromClose();
     void aFormShownAtCreationIsDrawnWhenItsCreationReturns();
     void showingAFormPaintsItOnce();
+    void aButtonShowsEachStateItReturnsTo();
 };
 
 void TestForms::descriptionSetsPlacesAndFonts()
@@ -292,6 +294,35 @@ void TestForms::showingAFormPaintsItOnce()
         QCOMPARE(form.paints, 1);
         form.hide();
     }
+}
+
+// A button keeps the faces of the states it has shown: each change still
+// shows, and a state it comes back to shows as it did.
+void TestForms::aButtonShowsEachStateItReturnsTo()
+{
+    Shown s;
+    QWidget *go = s.form.w("Go");
+    const auto shown = [&] {
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        return s.form.screen()->grabWindow(s.form.winId()).toImage().copy(go->geometry());
+    };
+    const QImage normal = shown();
+    go->setEnabled(false);
+    const QImage disabled = shown();
+    QVERIFY(disabled != normal);
+    go->setEnabled(true);
+    QCOMPARE(shown(), normal);
+    auto *button = static_cast<vcl::TBitBtn *>(go);
+    button->setText(QStringLiteral("&Went"));
+    const QImage renamed = shown();
+    QVERIFY(renamed != normal);
+    button->setText(QStringLiteral("&Go"));
+    QCOMPARE(shown(), normal);
+    go->setFont(QFont(QStringLiteral("Liberation Serif"), 12));
+    QVERIFY(shown() != normal);
+    go->setEnabled(false);
+    QVERIFY(shown() != disabled);
 }
 
 BOOKLET_TEST_MAIN(TestForms)

@@ -136,6 +136,7 @@ private slots:
     void selectionShowsOnlyWhileFocused();
     void anActivationChangeDoesNotRepaintTheView();
     void theViewShowsWhatAFreshPaintShowsAcrossActivationChanges();
+    void nothingUnderTheViewIsPaintedWhenItRepaints();
 };
 
 void TestTMemo::textIsLinesWithCrLf()
@@ -482,6 +483,28 @@ void TestTMemo::theViewShowsWhatAFreshPaintShowsAcrossActivationChanges()
     QTRY_VERIFY(h.memo->hasFocus());
     compareShownWithFreshPaint(h.memo);
     QApplication::setCursorFlashTime(flash);
+}
+
+// As the Federal page's section text covers its menu.
+void TestTMemo::nothingUnderTheViewIsPaintedWhenItRepaints()
+{
+    QWidget window;
+    auto *under = new QWidget(&window);
+    under->setGeometry(10, 10, 200, 120);
+    under->setAutoFillBackground(true);
+    auto *memo = new vcl::TMemo(&window);
+    memo->setGeometry(10, 10, 200, 120);
+    memo->setPlainText(QStringLiteral("one\ntwo"));
+    window.resize(220, 140);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    settle();
+    PaintCount count(under);
+    memo->update();
+    memo->viewport()->update();
+    settle();
+    QCOMPARE(count.paints, 0);
+    compareShownWithFreshPaint(memo);
 }
 
 BOOKLET_TEST_MAIN(TestTMemo)

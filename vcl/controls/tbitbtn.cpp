@@ -8,12 +8,15 @@
 #include "vcl/controls/palette.h"
 #include "vcl/controls/picture.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QtMath>
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace vcl {
@@ -191,10 +194,63 @@ void TBitBtn::drawNewFrame(QPainter &p)
     style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
 }
 
+TBitBtn::Appearance TBitBtn::appearance() const
+{
+    return {size(),
+            devicePixelRatioF(),
+            isEnabled(),
+            isDown(),
+            showsDefaultFrame(),
+            hasFocus(),
+            underMouse(),
+            isActiveWindow(),
+            text(),
+            font(),
+            palette().cacheKey(),
+            QApplication::palette().cacheKey(),
+            style(),
+            m_normal.cacheKey(),
+            m_greyed.cacheKey(),
+            m_look,
+            m_margin,
+            m_spacing};
+}
+
 void TBitBtn::paintEvent(QPaintEvent *)
 {
     noteOutlinePainted();
     QPainter p(this);
+    // The face in its present state is drawn once and kept: a button is
+    // repainted whenever the focus or the default outline moves across its
+    // window, far more often than it changes. Only the old look's face,
+    // which covers the whole button (the newer one's rounded corners show
+    // what is under them), and only at whole scales, where the picture's
+    // pixels fall on the screen's.
+    const qreal ratio = devicePixelRatioF();
+    if (m_look != Look::Win31 || ratio != std::round(ratio)) {
+        paintFace(p);
+        return;
+    }
+    const Appearance now = appearance();
+    auto kept = std::find_if(m_pictures.begin(), m_pictures.end(),
+                             [&](const Picture &picture) { return picture.appearance == now; });
+    if (kept == m_pictures.end()) {
+        constexpr std::size_t Kept = 4;
+        if (m_pictures.size() == Kept)
+            m_pictures.erase(m_pictures.begin());
+        QPixmap pixmap(size() * int(ratio));
+        pixmap.setDevicePixelRatio(ratio);
+        QPainter onPicture(&pixmap);
+        paintFace(onPicture);
+        onPicture.end();
+        m_pictures.push_back(Picture{now, pixmap});
+        kept = m_pictures.end() - 1;
+    }
+    p.drawPixmap(0, 0, kept->pixmap);
+}
+
+void TBitBtn::paintFace(QPainter &p)
+{
     if (m_look == Look::Win31)
         drawWin31Frame(p);
     else

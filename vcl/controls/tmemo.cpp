@@ -28,6 +28,7 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), TControl(this)
     setLineWrapMode(WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setUndoRedoEnabled(true);
     document()->setDocumentMargin(2);
     applyPalette();
@@ -90,6 +91,9 @@ void TMemo::readProperties(const PropertyReader &props)
     const bool horizontal = bars == QLatin1String("ssHorizontal") || bars == QLatin1String("ssBoth");
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Its outline, its text and its scroll bar cover the view: nothing under
+    // it need be drawn when it is repainted. Two bars leave a corner open.
+    setAttribute(Qt::WA_OpaquePaintEvent, !(vertical && horizontal));
     m_wantReturns = props.boolean("WantReturns", true);
     if (props.has("Lines"))
         loadLines(props.string("Lines"));

@@ -249,13 +249,11 @@ void TTabbedNotebook::drawTab(QPainter &p, int index, bool current, const QFont 
     const int l = t.left(), r = t.right(), top = t.top(), bottom = t.bottom();
     p.fillRect(t.adjusted(1, 1, -1, current ? 0 : -1), buttonFace());
     // Outline with cut corners.
-    const QLine outline[] = {{l + 2, top, r - 2, top},
-                             {l + 1, top + 1, l + 1, top + 1},
-                             {r - 1, top + 1, r - 1, top + 1},
-                             {l, top + 2, l, bottom},
-                             {r, top + 2, r, bottom}};
+    const QLine outline[] = {{l + 2, top, r - 2, top}, {l, top + 2, l, bottom}, {r, top + 2, r, bottom}};
+    const QPoint corners[] = {{l + 1, top + 1}, {r - 1, top + 1}};
     p.setPen(Qt::black);
     p.drawLines(outline, int(std::size(outline)));
+    p.drawPoints(corners, int(std::size(corners)));
     // Bevel: highlight on the left and top, shadow on the right.
     const QLine highlight[] = {{l + 2, top + 1, r - 2, top + 1}, {l + 1, top + 2, l + 1, bottom}};
     p.setPen(buttonHighlight());
@@ -284,13 +282,14 @@ QRect TTabbedNotebook::captionRect(int index, const QFont &font, const QFontMetr
     return {t.left() + (t.width() - textWidth) / 2, t.top() + 3, textWidth, QFontMetrics(font).height()};
 }
 
-// Where the focus shows: the dotted frame around the current tab's caption.
+// Where the focus shows: the dotted frame around the current tab's caption,
+// and a pixel around it, which the frame's dots reach at a fractional scale.
 QRect TTabbedNotebook::focusArea() const
 {
     if (m_pageIndex < 0)
         return {};
     const QFont font = m_tabFont.screenFont();
-    return captionRect(m_pageIndex, font, QFontMetricsF(font)).adjusted(-2, 0, 1, 0);
+    return captionRect(m_pageIndex, font, QFontMetricsF(font)).adjusted(-3, -1, 2, 1);
 }
 
 // A tab and what it draws around it: its neighbours overlap it by a pixel,
