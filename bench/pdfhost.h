@@ -11,21 +11,18 @@
 
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
+#include <QPdfWriter>
 
 class PdfHost final : public vcl::PrintJobHost {
 public:
     // A page `widthMm` by `heightMm` millimetres with no margins, at 1200 dots per inch.
-    PdfHost(const QString &file, qreal widthMm = 210, qreal heightMm = 297)
-        : m_printer(QPrinter::HighResolution)
+    PdfHost(const QString &file, qreal widthMm = 210, qreal heightMm = 297) : m_printer(file)
     {
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(file);
-        m_printer.setFullPage(false);
+        m_printer.setResolution(1200);
         m_printer.setPageLayout(QPageLayout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter),
                                             QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     }
-    QPrinter &printer() { return m_printer; }
+    QPdfWriter &printer() { return m_printer; }
     vcl::TPrinterCanvas &canvas() { return m_canvas; }
 
     bool printing() const override { return m_canvas.isActive(); }
@@ -36,6 +33,6 @@ public:
     void endDoc() override { m_canvas.end(); }
 
 private:
-    QPrinter m_printer;
+    QPdfWriter m_printer;
     vcl::TPrinterCanvas m_canvas;
 };

@@ -11,7 +11,7 @@
 #   scripts/cups-test-env.sh stop
 #        ends the scheduler of $BOOKLETS_TEST_CUPS_DIR by its pid and removes
 #        its folder, queues and all
-#   scripts/cups-test-env.sh add-queue NAME [--dpi N] [--stopped] [--rejecting]
+#   scripts/cups-test-env.sh add-queue NAME [--dpi N] [--full-sheet] [--stopped] [--rejecting]
 #        one more PDF queue on it; prints its file
 #   scripts/cups-test-env.sh remove-queue NAME
 #
@@ -115,17 +115,20 @@ stop_scheduler() {
     rm -rf "$d"
 }
 
-# add_queue NAME [--dpi N] [--stopped] [--rejecting]: prints the queue's PDF file.
+# add_queue NAME [--dpi N] [--full-sheet] [--stopped] [--rejecting]: prints the
+# queue's PDF file. --full-sheet: a driver that prints every paper to its
+# edges, A4 by default.
 add_queue() {
     local name=$1
     shift
-    local dpi='' stopped=0 rejecting=0
+    local dpi='' full=0 stopped=0 rejecting=0
     while [ $# -gt 0 ]; do
         case $1 in
         --dpi)
             dpi=$2
             shift
             ;;
+        --full-sheet) full=1 ;;
         --stopped) stopped=1 ;;
         --rejecting) rejecting=1 ;;
         *) die "add-queue: unknown option $1" ;;
@@ -134,9 +137,22 @@ add_queue() {
     done
     [ -f "$ppd" ] || die "$ppd missing (install cups-filters: scripts/setup.sh)"
     local driver=$ppd
-    if [ -n "$dpi" ]; then
+    if [ -n "$dpi" ] || [ "$full" = 1 ]; then
         driver=$state/$name.ppd
-        sed "s/^\*DefaultResolution:.*/*DefaultResolution: ${dpi}dpi/" "$ppd" >"$driver"
+        cp "$ppd" "$driver"
+        [ -n "$dpi" ] && sed -i "s/^\*DefaultResolution:.*/*DefaultResolution: ${dpi}dpi/" "$driver"
+        if [ "$full" = 1 ]; then
+            # Each paper's printable area is the whole sheet.
+            awk '/^\*PaperDimension / { split($0, q, "\""); size[$2] = q[2] }
+                 { lines[NR] = $0; keys[NR] = $2 }
+                 END { for (i = 1; i <= NR; i++) {
+                           if (lines[i] ~ /^\*ImageableArea / && (keys[i] in size))
+                               sub(/"[^"]*"/, "\"0 0 " size[keys[i]] "\"", lines[i])
+                           print lines[i] } }' "$driver" >"$driver.new"
+            sed -E 's/^\*Default(PageSize|PageRegion|ImageableArea|PaperDimension): .*/*Default\1: A4/' \
+                "$driver.new" >"$driver"
+            rm -f "$driver.new"
+        fi
     fi
     local out=$state/$name.pdf
     rm -f "$out"

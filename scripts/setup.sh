@@ -25,6 +25,8 @@ packages=(
   xvfb openbox x11-utils xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   # The look tests' dark style (QT_STYLE_OVERRIDE, the dark desktop's style).
   adwaita-qt6
+  # The look tests under a GTK desktop's platform theme (QT_QPA_PLATFORMTHEME=gtk3).
+  qt6-gtk-platformtheme
   # The source format check.
   clang-format
   # The package check: CPack's dependency scan (file), the menu entry,

@@ -15,6 +15,8 @@ bash "$top/scripts/setup.sh"
 # The same suite again, and each fuzz target for a few seconds, under
 # AddressSanitizer and UndefinedBehaviorSanitizer in a build of their own.
 asan=$(bash "$top/scripts/sanitize-build.sh")
+# The suites whose code starts threads once more, under ThreadSanitizer.
+tsan=$(bash "$top/scripts/tsan-build.sh")
 
 export QT_QPA_PLATFORM=offscreen
 status=0
@@ -26,4 +28,10 @@ echo "== under AddressSanitizer and UndefinedBehaviorSanitizer ($asan)"
   LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 -E '^packages$' "$@") || status=1
+echo "== under ThreadSanitizer ($tsan)"
+# A report ends the test; tests/tsan.supp passes over Qt's and the X
+# libraries' own threads.
+(cd "$tsan" &&
+  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$top/tests/tsan.supp \
+  ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 -L threads "$@") || status=1
 exit $status

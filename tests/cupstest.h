@@ -5,21 +5,30 @@
 
 // The real CUPS side of the printing tests: the queues scripts/cups-test-env.sh
 // sets up, what CUPS says about a job, and the printed PDF read back with
-// poppler's tools.
+// poppler's tools; and the printer object's answers waited for.
 
+#include "vcl/core/exceptions.h"
+#include "vcl/printing/tprinter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QList>
-#include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <cups/cups.h>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace cupstest {
 
@@ -312,8 +321,104 @@ inline QList<QStringList> wordsOf(const QStringList &lines)
     return out;
 }
 
-// Picks a queue in the system's print dialog, as the reader would.
-inline bool choosePrinter(QPrintDialog *dialog, const QString &name)
+// What CUPS offers, as the print dialog gets it: asked through the printer
+// object and waited for. Its error, if it gave one, goes into `error`.
+inline vcl::cups::Printers printers(QString *error = nullptr)
+{
+    std::optional<vcl::cups::Outcome<vcl::cups::Printers>> got;
+    QObject context;
+    vcl::Printer().askForPrinters(&context,
+                                  [&](const vcl::cups::Outcome<vcl::cups::Printers> &o) { got = o; });
+    if (!QTest::qWaitFor([&] { return got.has_value(); }, 60000)) {
+        QTest::qFail("CUPS was not asked for its printers", __FILE__, __LINE__);
+        return {};
+    }
+    try {
+        return got->get();
+    } catch (const vcl::Exception &e) {
+        if (error)
+            *error = e.message();
+    }
+    return {};
+}
+
+// The queue with its own defaults, as the print dialog first offers it; for
+// a queue CUPS does not know, the name alone.
+inline vcl::PrinterSetup setupOf(const QString &name)
+{
+    const vcl::cups::Printers all = printers();
+    if (const vcl::cups::PrinterInfo *info = all.find(name))
+        return vcl::PrinterSetup::defaultsOf(*info);
+    vcl::PrinterSetup unknown;
+    unknown.name = name;
+    return unknown;
+}
+
+// Makes the queue the printer object's current printer, with its defaults.
+inline void useQueue(const QString &name)
+{
+    vcl::Printer().setSetup(setupOf(name));
+}
+
+// The end of the job the printer object is handed next: watch before the job
+// begins, wait after it was handed over.
+class JobWatch {
+public:
+    struct End {
+        bool ended = false;
+        int jobId = 0;
+        QString failure;
+    };
+    End wait(int timeoutMs = 60000)
+    {
+        if (m_spy.isEmpty() && !m_spy.wait(timeoutMs))
+            return {};
+        const QList<QVariant> args = m_spy.takeFirst();
+        return {true, args.at(0).toInt(), args.at(1).toString()};
+    }
+
+private:
+    QSignalSpy m_spy{&vcl::Printer(), &vcl::TPrinter::jobEnded};
+};
+
+// Ends the job in progress and waits until CUPS has answered for it.
+inline JobWatch::End endJob()
+{
+    JobWatch watch;
+    vcl::Printer().endDoc();
+    return watch.wait();
+}
+
+// Opens the printer's Properties from the print dialog and hands them to
+// `use`, which must close them.
+inline void withProperties(QDialog *dialog, const std::function<void(QDialog *)> &use)
+{
+    QTimer::singleShot(0, dialog, [dialog, use] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == dialog)
+            return;
+        if (auto *properties = qobject_cast<QDialog *>(modal))
+            use(properties);
+        if (modal->isVisible())
+            modal->close();
+    });
+    if (auto *button = dialog->findChild<QAbstractButton *>(QStringLiteral("properties")))
+        button->click();
+}
+
+// Turns the page in the print dialog's Properties, as the reader would.
+inline void chooseOrientation(QDialog *dialog, bool landscape)
+{
+    withProperties(dialog, [landscape](QDialog *properties) {
+        const QString name = landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
+        if (auto *button = properties->findChild<QAbstractButton *>(name))
+            button->click();
+        properties->accept();
+    });
+}
+
+// Picks a queue in the print dialog, as the reader would.
+inline bool choosePrinter(QDialog *dialog, const QString &name)
 {
     auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
     if (!printers || printers->findText(name) < 0)

@@ -38,26 +38,21 @@ struct Glyph {
     bool operator==(const Glyph &) const = default;
 };
 
+// How a failed comparison names what was drawn at a place on a page.
+inline char *drawnAt(int page, qint64 x, qint64 y, const QString &what)
+{
+    return qstrdup(
+        QStringLiteral("page %1 (%2, %3) %4").arg(page).arg(x).arg(y).arg(what).toUtf8().constData());
+}
+
 inline char *toString(const DrawnRun &run)
 {
-    return qstrdup(QStringLiteral("page %1 (%2, %3) \"%4\"")
-                       .arg(run.page)
-                       .arg(run.x)
-                       .arg(run.y)
-                       .arg(run.text)
-                       .toUtf8()
-                       .constData());
+    return drawnAt(run.page, run.x, run.y, QStringLiteral("\"%1\"").arg(run.text));
 }
 
 inline char *toString(const Glyph &glyph)
 {
-    return qstrdup(QStringLiteral("page %1 (%2, %3) '%4'")
-                       .arg(glyph.page)
-                       .arg(glyph.x)
-                       .arg(glyph.y)
-                       .arg(glyph.c)
-                       .toUtf8()
-                       .constData());
+    return drawnAt(glyph.page, glyph.x, glyph.y, QStringLiteral("'%1'").arg(glyph.c));
 }
 
 class FakePrinter : public vcl::PrintJobHost, public vcl::DrawingSurface {

@@ -42,7 +42,7 @@ for program in orvane kestrin; do
   if tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -E -e '-dev$|-dev:'; then
     fail "$program depends on a development package"
   fi
-  for need in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libcups2 \
+  for need in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libcups2 \
               fonts-liberation fonts-dejavu-core hicolor-icon-theme; do
     tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qx "$need" \
       || fail "$program does not depend on $need"

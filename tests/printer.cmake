@@ -5,12 +5,12 @@
 # The CUPS cases need the environment printed by scripts/cups-test-env.sh start
 # (the run's own scheduler) and fail without it; each program prints on queues
 # of its own, so the programs can run side by side.
-booklet_test(tst_tprinter SOURCES tst_tprinter.cpp cupstest.h LIBS vcl_printing cups_client LABELS printing)
+booklet_test(tst_tprinter SOURCES tst_tprinter.cpp cupstest.h fakescheduler.cpp fakescheduler.h LIBS vcl_printing Qt6::Widgets cups_client LABELS printing)
 booklet_test(tst_printdialog SOURCES tst_printdialog.cpp cupstest.h LIBS vcl_dialogs cups_client LABELS printing)
-booklet_test(tst_cupsprinting SOURCES tst_cupsprinting.cpp cupstest.h LIBS vcl_printing viewer_core cups_client LABELS printing)
+booklet_test(tst_cupsprinting SOURCES tst_cupsprinting.cpp cupstest.h fakescheduler.cpp fakescheduler.h LIBS vcl_printing viewer_core Qt6::Widgets cups_client LABELS printing)
 # Printing faults from the Print button: queues that hold, refuse or vanish,
 # schedulers that are gone or silent, no printer, no spool folder.
-booklet_test(tst_printfaults SOURCES tst_printfaults.cpp booklet.h cupstest.h silentscheduler.h
+booklet_test(tst_printfaults SOURCES tst_printfaults.cpp booklet.h cupstest.h fakescheduler.cpp fakescheduler.h
   LIBS orvane_title kestrin_title cups_client LABELS printing)
 # The test printing environment: a scheduler of each run's own, apart from the
 # machine's and from other runs', gone without a trace when the run ends.

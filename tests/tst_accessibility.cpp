@@ -483,7 +483,7 @@ void TestAccessibility::errorBox()
     bool seen = false;
     WhenModal box(alertChecks(seen, QStringLiteral("Orvane"),
                               QStringLiteral("Cannot focus a disabled or invisible window.")));
-    vcl::Application->dispatch(
+    vcl::dispatch(
         [] { throw vcl::EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window")); });
     QVERIFY(seen);
     QTRY_VERIFY(b.dlg()->isActiveWindow());

@@ -8,6 +8,7 @@
 // refuse or lose a job.
 
 #include "cupstest.h"
+#include "fakescheduler.h"
 #include "vcl/core/exceptions.h"
 #include "vcl/printing/tprinter.h"
 #include "viewer/pagelayout.h"
@@ -39,6 +40,8 @@ class RecordingHost final : public vcl::PrintJobHost, public vcl::DrawingSurface
 public:
     QList<DrawnRun> runs;
     int page = 0;
+    // How the job ended once CUPS answered for it.
+    cupstest::JobWatch::End end;
 
     bool printing() const override { return Printer().printing(); }
     void beginDoc() override
@@ -49,7 +52,8 @@ public:
     qint64 pageWidth() const override { return Printer().pageWidth(); }
     qint64 pageHeight() const override { return Printer().pageHeight(); }
     vcl::DrawingSurface &surface() override { return *this; }
-    void endDoc() override { Printer().endDoc(); }
+    // Handed over, then waited for.
+    void endDoc() override { end = cupstest::endJob(); }
 
     qint64 cellHeight() override { return real().cellHeight(); }
     qint64 averageCharWidth() override { return real().averageCharWidth(); }
@@ -202,19 +206,24 @@ void TestCupsPrinting::printedRunsStandWhereTheDevicePutThem_data()
 {
     QTest::addColumn<QString>("face"); // empty: the printer object's default, never set
     QTest::addColumn<bool>("landscape");
-    QTest::addColumn<int>("dpi");      // 0: the driver's own
-    QTest::addColumn<QString>("font"); // as the PDF names it
+    QTest::addColumn<int>("dpi");        // 0: the driver's own
+    QTest::addColumn<bool>("fullSheet"); // a driver that prints A4 to its edges
+    QTest::addColumn<QString>("font");   // as the PDF names it
 
     QTest::newRow("Courier New, title A form")
-        << QStringLiteral("Courier New") << false << 0 << QStringLiteral("LiberationMono");
+        << QStringLiteral("Courier New") << false << 0 << false << QStringLiteral("LiberationMono");
     QTest::newRow("default font, title B form")
-        << QString() << false << 0 << QStringLiteral("LiberationSans-Bold");
+        << QString() << false << 0 << false << QStringLiteral("LiberationSans-Bold");
     QTest::newRow("Courier New, landscape")
-        << QStringLiteral("Courier New") << true << 0 << QStringLiteral("LiberationMono");
+        << QStringLiteral("Courier New") << true << 0 << false << QStringLiteral("LiberationMono");
     QTest::newRow("Courier New, 300 dpi printer")
-        << QStringLiteral("Courier New") << false << 300 << QStringLiteral("LiberationMono");
+        << QStringLiteral("Courier New") << false << 300 << false << QStringLiteral("LiberationMono");
     QTest::newRow("Courier New, 1200 dpi printer")
-        << QStringLiteral("Courier New") << false << 1200 << QStringLiteral("LiberationMono");
+        << QStringLiteral("Courier New") << false << 1200 << false << QStringLiteral("LiberationMono");
+    QTest::newRow("Courier New, A4 printed to its edges")
+        << QStringLiteral("Courier New") << false << 0 << true << QStringLiteral("LiberationMono");
+    QTest::newRow("default font, A4 printed to its edges, landscape")
+        << QString() << true << 0 << true << QStringLiteral("LiberationSans-Bold");
 }
 
 void TestCupsPrinting::printedRunsStandWhereTheDevicePutThem()
@@ -222,19 +231,31 @@ void TestCupsPrinting::printedRunsStandWhereTheDevicePutThem()
     QFETCH(QString, face);
     QFETCH(bool, landscape);
     QFETCH(int, dpi);
+    QFETCH(bool, fullSheet);
     QFETCH(QString, font);
 
     QString queue = m_good;
     QString queuePdf = m_goodPdf;
-    if (dpi) {
-        queuePdf =
-            addQueue(QStringLiteral("dpi%1").arg(dpi), {QStringLiteral("--dpi"), QString::number(dpi)});
+    if (dpi || fullSheet) {
+        const QStringList options = fullSheet ? QStringList{QStringLiteral("--full-sheet")}
+                                              : QStringList{QStringLiteral("--dpi"), QString::number(dpi)};
+        queuePdf = addQueue(fullSheet ? QStringLiteral("full") : QStringLiteral("dpi%1").arg(dpi), options);
         QVERIFY(!queuePdf.isEmpty());
         queue = m_queues.last();
     }
-    vcl::PrinterSetup setup = vcl::PrinterSetup::forPrinter(queue);
-    setup.pageLayout.setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    vcl::PrinterSetup setup = cupstest::setupOf(queue);
+    setup.landscape = landscape;
     Printer().setSetup(setup);
+    // The page is laid out in the printable area the driver declares.
+    const QMarginsF margins = setup.pageLayout().margins(QPageLayout::Point);
+    if (fullSheet) {
+        QCOMPARE(setup.pageLayout().pageSize().id(), QPageSize::A4);
+        QCOMPARE(margins, QMarginsF(0, 0, 0, 0));
+    } else {
+        QCOMPARE(setup.pageLayout().pageSize().id(), QPageSize::Letter);
+        // 18 points in from the sides of the sheet and 36 from its ends.
+        QCOMPARE(margins, landscape ? QMarginsF(36, 18, 36, 18) : QMarginsF(18, 36, 18, 36));
+    }
     if (dpi)
         QCOMPARE(Printer().setup().resolution, dpi);
     const int res = Printer().setup().resolution;
@@ -248,8 +269,9 @@ void TestCupsPrinting::printedRunsStandWhereTheDevicePutThem()
         viewer::printPlainPage(host, lines, [&] { Printer().canvas().setFont(face, 10); });
     }
     QVERIFY(!Printer().printing());
+    QCOMPARE(host.end.failure, QString());
     const qint64 width = Printer().pageWidth();
-    const int jobId = Printer().lastJobId();
+    const int jobId = host.end.jobId;
     QVERIFY(cupstest::waitForJob(jobId));
     QVERIFY(!host.runs.isEmpty());
     const qint64 cell = host.runs.first().cell;
@@ -264,8 +286,7 @@ void TestCupsPrinting::printedRunsStandWhereTheDevicePutThem()
     QCOMPARE(job.copies, 1);
     QCOMPARE(job.orientation, landscape ? int(IPP_ORIENT_LANDSCAPE) : int(IPP_ORIENT_PORTRAIT));
     QCOMPARE(job.resolution, res);
-    QCOMPARE(job.media, setup.pageLayout.pageSize().key());
-    QCOMPARE(job.sides, QStringLiteral("one-sided"));
+    QCOMPARE(job.media, QString::fromUtf8(setup.paper.keyword));
     QVERIFY(pdf.header.contains("@PJL SET RESOLUTION=" + QByteArray::number(res)));
     // Lines too wide were broken within the page's width.
     qint64 widest = 0;
@@ -274,7 +295,7 @@ void TestCupsPrinting::printedRunsStandWhereTheDevicePutThem()
     QVERIFY(widest <= width);
     QVERIFY(widest > width / 2);
 
-    const QRect paint = setup.pageLayout.paintRectPixels(res);
+    const QRect paint = setup.pageLayout().paintRectPixels(res);
     // pdftotext starts a new word at a gap of a tenth of the font size.
     const QList<ExpectedWord> expected = expectedWords(host.runs, paint.topLeft(), res, 1.0);
     QList<ExpectedWord> want = expected;
@@ -310,8 +331,8 @@ void TestCupsPrinting::landscapeGivesAWiderPage()
     qsizetype firstPart[2] = {};
     int linesPerPage[2] = {};
     for (int turned = 0; turned < 2; ++turned) {
-        vcl::PrinterSetup setup = vcl::PrinterSetup::forPrinter(m_good);
-        setup.pageLayout.setOrientation(turned ? QPageLayout::Landscape : QPageLayout::Portrait);
+        vcl::PrinterSetup setup = cupstest::setupOf(m_good);
+        setup.landscape = turned;
         Printer().setSetup(setup);
         RecordingHost host;
         QStringList text{wide};
@@ -337,12 +358,13 @@ void TestCupsPrinting::stoppedQueueHoldsTheJob()
     const QString pdfPath = addQueue(QStringLiteral("stopped"), {QStringLiteral("--stopped")});
     QVERIFY(!pdfPath.isEmpty());
     const QString queue = m_queues.last();
-    Printer().setPrinterName(queue);
+    cupstest::useQueue(queue);
     RecordingHost host;
     Lines lines({QStringLiteral("Held until the printer starts")});
     // Not an error, and nothing waits for the stopped printer.
     viewer::printPlainPage(host, lines);
     QVERIFY(!Printer().printing());
+    QCOMPARE(host.end.failure, QString());
     const int jobId = Printer().lastJobId();
     QVERIFY(jobId > 0);
     const cupstest::Job held = cupstest::job(jobId);
@@ -368,8 +390,11 @@ void TestCupsPrinting::failedJobsRaiseAndLeaveThePrinterIdle_data()
     QTest::addColumn<QString>("message"); // the start of the error's message
     QTest::newRow("queue rejecting jobs")
         << QStringLiteral("rejecting") << QStringLiteral("Printer is not accepting jobs: %1 (CUPS: ");
-    QTest::newRow("queue removed mid-job")
-        << QStringLiteral("removed") << QStringLiteral("Printer is no longer available: %1 (CUPS: ");
+    QTest::newRow("queue removed before the job is sent")
+        << QStringLiteral("removed") << QStringLiteral("Printer selected is not valid");
+    QTest::newRow("queue removed while the job is sent")
+        << QStringLiteral("removed while sent")
+        << QStringLiteral("Printer is no longer available: %1 (CUPS: ");
     QTest::newRow("CUPS gone mid-job")
         << QStringLiteral("no cups")
         << QStringLiteral("Printing system is not answering; the job for %1 was "
@@ -384,11 +409,16 @@ void TestCupsPrinting::failedJobsRaiseAndLeaveThePrinterIdle()
     if (fault != QLatin1String("no cups")) {
         const QStringList options =
             fault == QLatin1String("rejecting") ? QStringList{QStringLiteral("--rejecting")} : QStringList{};
-        QVERIFY(!addQueue(fault, options).isEmpty());
+        QVERIFY(!addQueue(QString(fault).replace(QLatin1Char(' '), QLatin1Char('-')), options).isEmpty());
         queue = m_queues.last();
     }
-    Printer().setPrinterName(queue);
+    cupstest::useQueue(queue);
     const int jobBefore = Printer().lastJobId();
+
+    // Answers held back, so that the queue can go while the job is sent.
+    cupstest::FakeScheduler slow(cupstest::FakeScheduler::Mode::Slow);
+    QVERIFY(slow.isListening());
+    slow.setDelay(std::chrono::milliseconds(1500));
 
     RecordingHost host;
     viewer::PrinterTextDevice device(host);
@@ -399,15 +429,20 @@ void TestCupsPrinting::failedJobsRaiseAndLeaveThePrinterIdle()
         m_queues.removeAll(queue);
     } else if (fault == QLatin1String("no cups")) {
         cupsSetServer("/nonexistent/booklets-cups.sock");
+    } else if (fault == QLatin1String("removed while sent")) {
+        // Once CUPS has said the queue is there, and before the job is made.
+        cupsSetServer(slow.address().constData());
+        QTimer::singleShot(0, [&] {
+            QVERIFY(QTest::qWaitFor([&] { return slow.requests() >= 1; }));
+            cupstest::removeQueue(queue);
+            m_queues.removeAll(queue);
+        });
     }
-    QString raised;
-    try {
-        device.close();
-    } catch (const vcl::EPrinter &e) {
-        raised = e.message();
-    }
+    device.close();
     cupsSetServer(nullptr);
-    QVERIFY2(raised.startsWith(message.arg(queue)), qPrintable(raised));
+    QVERIFY(host.end.ended);
+    const QString raised = host.end.failure;
+    QVERIFY2(raised.startsWith(QString(message).replace(QLatin1String("%1"), queue)), qPrintable(raised));
     QVERIFY(!raised.endsWith(QLatin1Char('.')));
     QVERIFY(!Printer().printing());
     QCOMPARE(Printer().lastJobId(), jobBefore);
@@ -419,7 +454,7 @@ void TestCupsPrinting::failedJobsRaiseAndLeaveThePrinterIdle()
 
 void TestCupsPrinting::printAndCheckGood()
 {
-    Printer().setPrinterName(m_good);
+    cupstest::useQueue(m_good);
     RecordingHost host;
     Lines lines({QStringLiteral("Next job prints")});
     viewer::printPlainPage(host, lines);

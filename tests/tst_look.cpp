@@ -5,12 +5,18 @@
 #include "windows.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHash>
 #include <QIcon>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QVBoxLayout>
 #include <QtMath>
 #include <cstdio>
 #include <cstring>
@@ -114,6 +120,13 @@ private slots:
     void standardButtonsKeepALightFaceUnderTheirCaption();
     void aDarkSessionStyleWouldPaintDarkButtons();
     void aDarkDesktopWouldGiveDarkColoursAndItsFont();
+    void messageBoxesShowTheProgramsOwnSigns_data();
+    void messageBoxesShowTheProgramsOwnSigns();
+    void returnInTheFindDialogFindsNext_data();
+    void returnInTheFindDialogFindsNext();
+    void returnOnThePrintersListPressesPrint();
+    void printDialogButtonsKeepTheirOrder();
+    void aGtkThemeWouldPressTheFocusedButtonAndOpenLists();
 };
 
 void TestLook::cleanup()
@@ -219,6 +232,118 @@ void TestLook::aDarkSessionStyleWouldPaintDarkButtons()
     QVERIFY2(luminance(painted.face) < 0.1, qPrintable(QColor(painted.face).name()));
 }
 
+void TestLook::messageBoxesShowTheProgramsOwnSigns_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("sign");
+    QTest::newRow("information box") << Window::Information << QStringLiteral("information");
+    QTest::newRow("error box") << Window::Error << QStringLiteral("stop");
+}
+
+// The program's own signs, never the ones of a desktop's icon theme.
+void TestLook::messageBoxesShowTheProgramsOwnSigns()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, sign);
+    Booklet b(titleNamed(QStringLiteral("orvane")));
+    const QImage expected =
+        QImage(QStringLiteral(":/vcl/icons/%1.ico").arg(sign)).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(expected.size(), QSize(32, 32));
+    withWindow(b, window, [&](QWidget *w) {
+        auto *label = w->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    });
+}
+
+void TestLook::returnInTheFindDialogFindsNext_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("in the find text") << QStringLiteral("FindText");
+    // A desktop's theme would have Return press the focused Cancel instead.
+    QTest::newRow("on Cancel") << QStringLiteral("Cancel");
+}
+
+void TestLook::returnInTheFindDialogFindsNext()
+{
+    QFETCH(QString, focus);
+    Booklet b(titleNamed(QStringLiteral("orvane")));
+    QVERIFY(b.open());
+    vcl::TFindDialog *find = b.openFind();
+    QVERIFY(find);
+    QVERIFY(QTest::qWaitForWindowActive(findDialogWindow(find)));
+    findEdit(find)->setText(QStringLiteral("sale"));
+    auto *target = findDialogWindow(find)->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(target, Qt::Key_Return);
+    QTRY_VERIFY(!findDialogOpen(find));
+    QCOMPARE(viewer::TestPeer::lastText(b.dlg()->search()), QStringLiteral("sale"));
+    QVERIFY(b.memo(1)->textCursor().hasSelection());
+    b.dlg()->hide();
+}
+
+// Return on the printer list is the dialog's Print, as with every other
+// control that does not take Return: no list pops up.
+void TestLook::returnOnThePrintersListPressesPrint()
+{
+    const vcl::cups::Printers printers = cupstest::printers();
+    if (printers.isEmpty())
+        QSKIP("the print dialog shows only where the system has a printer");
+    Booklet b(titleNamed(QStringLiteral("orvane")));
+    QVERIFY(b.open());
+    bool popupShown = true;
+    vcl::TPrintDialog::setShownHook([&](QDialog *dialog) {
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        QVERIFY(printers);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        printers->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(printers, Qt::Key_Return);
+        popupShown = printers->view()->isVisible();
+        if (dialog->isVisible()) {
+            printers->hidePopup();
+            dialog->reject();
+        }
+    });
+    const bool confirmed = vcl::TPrintDialog(b.dlg()).run(printers);
+    vcl::TPrintDialog::setShownHook({});
+    QVERIFY(!popupShown);
+    QVERIFY(confirmed);
+    b.dlg()->hide();
+}
+
+// Print first, Cancel after it, as the system's print dialog has them.
+void TestLook::printDialogButtonsKeepTheirOrder()
+{
+    if (cupstest::printers().isEmpty())
+        QSKIP("the print dialog shows only where the system has a printer");
+    Booklet b(titleNamed(QStringLiteral("orvane")));
+    withWindow(b, Window::Print, [&](QWidget *w) {
+        auto *box = w->findChild<QDialogButtonBox *>();
+        QVERIFY(box);
+        QAbstractButton *print = box->button(QDialogButtonBox::Ok);
+        QAbstractButton *cancel = box->button(QDialogButtonBox::Cancel);
+        QVERIFY(print && cancel);
+        QVERIFY2(print->mapTo(w, QPoint()).x() < cancel->mapTo(w, QPoint()).x(),
+                 qPrintable(print->text() + QStringLiteral(" stands right of ") + cancel->text()));
+    });
+}
+
+// Shows that the gtk3 run's environment is a real test: a program that
+// pins nothing gets a theme there under which Return presses the focused
+// button and opens a list.
+void TestLook::aGtkThemeWouldPressTheFocusedButtonAndOpenLists()
+{
+    if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") != QLatin1String("gtk3"))
+        QSKIP("only under the GTK platform theme (the suite's gtk3 run sets it)");
+    QProcess session;
+    session.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--session-keys")});
+    QVERIFY(session.waitForFinished(30000));
+    const QString keys = QString::fromLocal8Bit(session.readAllStandardOutput()).trimmed();
+    QVERIFY2(keys == QLatin1String("focused popup"),
+             qPrintable(keys + QStringLiteral(" (is qt6-gtk-platformtheme installed?)")));
+}
+
 // What the session would give a program that pins nothing: run as this test
 // program with "--session-look", it prints its style, button face and font.
 int printSessionLook(int argc, char **argv)
@@ -230,10 +355,44 @@ int printSessionLook(int argc, char **argv)
     return 0;
 }
 
+// Run with "--session-keys": what Return does in a plain program of the
+// session, on a dialog's focused button that is not the default ("default"
+// or "focused") and on a list ("popup" or "none").
+int printSessionKeys(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *byDefault = new QPushButton(QStringLiteral("Default"));
+    auto *other = new QPushButton(QStringLiteral("Other"));
+    auto *list = new QComboBox;
+    list->addItems({QStringLiteral("one"), QStringLiteral("two")});
+    byDefault->setDefault(true);
+    other->setAutoDefault(false);
+    layout->addWidget(byDefault);
+    layout->addWidget(other);
+    layout->addWidget(list);
+    const char *pressed = "none";
+    QObject::connect(byDefault, &QPushButton::clicked, [&] { pressed = "default"; });
+    QObject::connect(other, &QPushButton::clicked, [&] { pressed = "focused"; });
+    dialog.show();
+    if (!QTest::qWaitForWindowActive(&dialog))
+        return 1;
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    QTest::qWait(50); // a pressed button clicks on its release
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    std::printf("%s %s\n", pressed, list->view()->isVisible() ? "popup" : "none");
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--session-look") == 0)
         return printSessionLook(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--session-keys") == 0)
+        return printSessionKeys(argc, argv);
     int appArgc = 1;
     vcl::TApplication app(appArgc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

@@ -14,8 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
@@ -28,10 +26,12 @@ namespace {
 
 // Runs the dialog with a hook that drives it and must close it; a hook that
 // fails halfway leaves it open, and then it is cancelled here.
-bool runDialog(const std::function<void(QPrintDialog *)> &hook, bool *hookRan = nullptr)
+// The printers come from CUPS as a Print request gets them.
+bool runDialog(const std::function<void(QDialog *)> &hook, bool *hookRan = nullptr)
 {
+    const vcl::cups::Printers printers = cupstest::printers();
     bool ran = false;
-    TPrintDialog::setShownHook([&](QPrintDialog *dialog) {
+    TPrintDialog::setShownHook([&](QDialog *dialog) {
         ran = true;
         hook(dialog);
         if (dialog->isVisible()) {
@@ -44,7 +44,7 @@ bool runDialog(const std::function<void(QPrintDialog *)> &hook, bool *hookRan = 
         if (hookRan)
             *hookRan = ran;
     });
-    return TPrintDialog().execute();
+    return TPrintDialog().run(printers);
 }
 
 QAbstractButton *buttonWithText(QWidget *dialog, const QString &text)
@@ -54,23 +54,6 @@ QAbstractButton *buttonWithText(QWidget *dialog, const QString &text)
             return b;
     }
     return nullptr;
-}
-
-// Opens the printer's Properties from the dialog and hands them to use,
-// which must close them.
-void withProperties(QPrintDialog *dialog, const std::function<void(QDialog *)> &use)
-{
-    QTimer::singleShot(0, dialog, [dialog, use] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == dialog)
-            return;
-        if (auto *properties = qobject_cast<QDialog *>(modal))
-            use(properties);
-        if (modal->isVisible())
-            modal->close();
-    });
-    if (auto *button = dialog->findChild<QAbstractButton *>(QStringLiteral("properties")))
-        button->click();
 }
 
 // Centred across the screen with a third of the free height above it.
@@ -94,7 +77,7 @@ void printOnePage(const QString &text)
     Printer().beginDoc();
     Printer().surface().textOut(0, 0, text);
     Printer().surface().endPage();
-    Printer().endDoc();
+    cupstest::endJob();
 }
 
 bool anyDialogVisible()
@@ -149,7 +132,7 @@ void TestPrintDialog::initTestCase()
 void TestPrintDialog::init()
 {
     CUPSTEST_REQUIRE();
-    Printer().setPrinterName(m_queue);
+    cupstest::useQueue(m_queue);
 }
 
 void TestPrintDialog::cleanup()
@@ -157,7 +140,7 @@ void TestPrintDialog::cleanup()
     cupsSetServer(nullptr);
     TPrintDialog::setShownHook({});
     if (Printer().printing())
-        Printer().endDoc();
+        cupstest::endJob();
     QVERIFY(!anyDialogVisible());
 }
 
@@ -182,7 +165,7 @@ void TestPrintDialog::notConfirmedPrintsNothing()
     QFETCH(QString, how);
     const int jobs = jobCount(m_queue) + jobCount(m_other);
     const int lastJob = Printer().lastJobId();
-    const bool confirmed = runDialog([&](QPrintDialog *dialog) {
+    const bool confirmed = runDialog([&](QDialog *dialog) {
         // A choice made and then not confirmed is not applied.
         QVERIFY(cupstest::choosePrinter(dialog, m_other));
         if (how == QLatin1String("cancel")) {
@@ -206,9 +189,11 @@ void TestPrintDialog::noPrinterShowsNothing()
 {
     // No CUPS answering: the system has no printer at all.
     cupsSetServer("/nonexistent/booklets-cups.sock");
-    QVERIFY(QPrinterInfo::availablePrinterNames().isEmpty());
+    QString error;
+    QVERIFY(cupstest::printers(&error).isEmpty());
+    QCOMPARE(error, QString());
     bool shown = true;
-    const bool confirmed = runDialog([](QPrintDialog *dialog) { dialog->accept(); }, &shown);
+    const bool confirmed = runDialog([](QDialog *dialog) { dialog->accept(); }, &shown);
     QVERIFY(!confirmed);
     QVERIFY(!shown);
     QVERIFY(!anyDialogVisible());
@@ -219,11 +204,11 @@ void TestPrintDialog::standsCentredAThirdDown()
     QPoint dialogAt, dialogExpected, propertiesAt, propertiesExpected;
     Qt::WindowModality modality = Qt::NonModal;
     bool propertiesSeen = false;
-    const bool confirmed = runDialog([&](QPrintDialog *dialog) {
+    const bool confirmed = runDialog([&](QDialog *dialog) {
         dialogAt = dialog->frameGeometry().topLeft();
         dialogExpected = expectedPlace(dialog);
         modality = dialog->windowModality();
-        withProperties(dialog, [&](QDialog *properties) {
+        cupstest::withProperties(dialog, [&](QDialog *properties) {
             propertiesSeen = true;
             propertiesAt = properties->frameGeometry().topLeft();
             propertiesExpected = expectedPlace(properties);
@@ -240,7 +225,7 @@ void TestPrintDialog::standsCentredAThirdDown()
 
 void TestPrintDialog::offersOnlyTheWholeDocument()
 {
-    const bool confirmed = runDialog([&](QPrintDialog *dialog) {
+    const bool confirmed = runDialog([&](QDialog *dialog) {
         // The choices live behind Options.
         if (QAbstractButton *more = buttonWithText(dialog, QStringLiteral("Options")))
             more->click();
@@ -264,11 +249,6 @@ void TestPrintDialog::offersOnlyTheWholeDocument()
                      qPrintable(printers->itemText(i)));
         auto *fileName = dialog->findChild<QWidget *>(QStringLiteral("filename"));
         QVERIFY(!fileName || !fileName->isVisibleTo(dialog));
-        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintToFile));
-        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintPageRange));
-        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
-        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
-        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCollateCopies));
         // Forcing a page range behind the dialog's back still prints it all.
         if (auto *range = dialog->findChild<QAbstractButton *>(QStringLiteral("printRange")))
             range->setChecked(true);
@@ -285,7 +265,7 @@ void TestPrintDialog::offersOnlyTheWholeDocument()
         Printer().surface().textOut(0, 0, QStringLiteral("Page%1").arg(page));
     }
     Printer().surface().endPage();
-    Printer().endDoc();
+    QCOMPARE(cupstest::endJob().failure, QString());
     QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
     const cupstest::Pdf pdf = cupstest::readPdf(m_queuePdf);
     QCOMPARE(pdf.pages, 3);
@@ -297,7 +277,7 @@ void TestPrintDialog::printsOneCopyWhateverTheCount()
 {
     int shownCopies = 0;
     bool copiesEnabled = true;
-    const bool confirmed = runDialog([&](QPrintDialog *dialog) {
+    const bool confirmed = runDialog([&](QDialog *dialog) {
         auto *copies = dialog->findChild<QSpinBox *>(QStringLiteral("copies"));
         QVERIFY(copies);
         shownCopies = copies->value();
@@ -323,9 +303,9 @@ void TestPrintDialog::printsOneCopyWhateverTheCount()
 void TestPrintDialog::chosenPrinterBecomesCurrent()
 {
     bool landscapeClicked = false;
-    bool confirmed = runDialog([&](QPrintDialog *dialog) {
+    bool confirmed = runDialog([&](QDialog *dialog) {
         QVERIFY(cupstest::choosePrinter(dialog, m_other));
-        withProperties(dialog, [&](QDialog *properties) {
+        cupstest::withProperties(dialog, [&](QDialog *properties) {
             if (auto *landscape = properties->findChild<QAbstractButton *>(QStringLiteral("landscape"))) {
                 landscape->click();
                 landscapeClicked = true;
@@ -337,28 +317,32 @@ void TestPrintDialog::chosenPrinterBecomesCurrent()
     QVERIFY(confirmed);
     QVERIFY(landscapeClicked);
     QCOMPARE(Printer().setup().name, m_other);
-    QCOMPARE(Printer().setup().pageLayout.orientation(), QPageLayout::Landscape);
+    QVERIFY(Printer().setup().landscape);
     // That queue's driver declares 300 dpi.
     QCOMPARE(Printer().setup().resolution, 300);
 
     // The next dialog opens with that printer and its settings.
     QString openedWith;
-    QPageLayout::Orientation openedOrientation = QPageLayout::Portrait;
-    confirmed = runDialog([&](QPrintDialog *dialog) {
+    bool openedLandscape = false;
+    confirmed = runDialog([&](QDialog *dialog) {
         openedWith = dialog->findChild<QComboBox *>(QStringLiteral("printers"))->currentText();
-        openedOrientation = dialog->printer()->pageLayout().orientation();
+        cupstest::withProperties(dialog, [&](QDialog *properties) {
+            auto *landscape = properties->findChild<QAbstractButton *>(QStringLiteral("landscape"));
+            openedLandscape = landscape && landscape->isChecked();
+            properties->reject();
+        });
         dialog->accept();
     });
     QVERIFY(confirmed);
     QCOMPARE(openedWith, m_other);
-    QCOMPARE(openedOrientation, QPageLayout::Landscape);
+    QVERIFY(openedLandscape);
 
     // And the job goes there with them.
     Printer().beginDoc();
     QVERIFY(Printer().pageWidth() > Printer().pageHeight());
     QCOMPARE(Printer().canvas().resolution(), 300);
     Printer().surface().textOut(0, 0, u"Chosen");
-    Printer().endDoc();
+    QCOMPARE(cupstest::endJob().failure, QString());
     QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
     const cupstest::Job job = cupstest::job(Printer().lastJobId());
     QCOMPARE(job.printer, m_other);
@@ -372,8 +356,8 @@ void TestPrintDialog::printerPropertiesGoWithTheJob()
     // The test queue's driver prints at 600 dpi unless told otherwise.
     QCOMPARE(Printer().setup().resolution, 600);
     QString chosen;
-    const bool confirmed = runDialog([&](QPrintDialog *dialog) {
-        withProperties(dialog, [&](QDialog *properties) {
+    const bool confirmed = runDialog([&](QDialog *dialog) {
+        cupstest::withProperties(dialog, [&](QDialog *properties) {
             // The driver's own Resolution choice, among its advanced options.
             for (QComboBox *combo : properties->findChildren<QComboBox *>()) {
                 const int at = combo->findText(QStringLiteral("300 dpi"));
@@ -390,14 +374,15 @@ void TestPrintDialog::printerPropertiesGoWithTheJob()
     QCOMPARE(chosen, QStringLiteral("300 dpi"));
     const vcl::PrinterSetup setup = Printer().setup();
     QCOMPARE(setup.name, m_queue);
-    QVERIFY2(setup.cupsOptions.join(QLatin1Char(' ')).contains(QLatin1String("Resolution 300dpi")),
-             qPrintable(setup.cupsOptions.join(QLatin1Char(' '))));
     QCOMPARE(setup.resolution, 300);
+    // As the IPP resolution and as the driver's own Resolution choice.
+    QVERIFY(setup.jobOptions().contains(std::pair<QByteArray, QByteArray>("printer-resolution", "300dpi")));
+    QVERIFY(setup.jobOptions().contains(std::pair<QByteArray, QByteArray>("Resolution", "300dpi")));
 
     Printer().beginDoc();
     QCOMPARE(Printer().canvas().resolution(), 300);
     Printer().surface().textOut(0, 0, u"Draft");
-    Printer().endDoc();
+    QCOMPARE(cupstest::endJob().failure, QString());
     QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
     // The driver was told, and told the printer.
     QVERIFY(cupstest::readPdf(m_queuePdf).header.contains("@PJL SET RESOLUTION=300"));
@@ -409,7 +394,7 @@ void TestPrintDialog::confirmingDuringAJobFails()
     Printer().surface().textOut(0, 0, u"Running");
     bool threw = false;
     try {
-        runDialog([&](QPrintDialog *dialog) {
+        runDialog([&](QDialog *dialog) {
             QVERIFY(cupstest::choosePrinter(dialog, m_other));
             dialog->accept();
         });
@@ -422,7 +407,7 @@ void TestPrintDialog::confirmingDuringAJobFails()
     QVERIFY(Printer().printing());
     QCOMPARE(Printer().setup().name, m_queue);
     Printer().surface().textOut(0, 2 * Printer().surface().cellHeight(), u"completes");
-    Printer().endDoc();
+    QCOMPARE(cupstest::endJob().failure, QString());
     QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
     QCOMPARE(cupstest::job(Printer().lastJobId()).printer, m_queue);
     QCOMPARE(cupstest::readPdf(m_queuePdf).words.size(), 2);

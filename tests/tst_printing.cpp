@@ -6,7 +6,9 @@
 
 #include "booklet.h"
 #include "cupstest.h"
+#include "fakescheduler.h"
 #include "modal.h"
+#include "printrequest.h"
 #include "testmain.h"
 #include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
@@ -17,7 +19,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QSpinBox>
 
 using vcl::Printer;
@@ -57,7 +58,7 @@ private slots:
     void landscapeOnTheSecondRequestWidensTheLines();
     void cancellingPrintsNothing();
     void copiesHaveNoEffect();
-    void printDuringAJobIsRefusedAndTheFirstJobCompletes();
+    void printDuringARequestIsRefusedAndTheFirstJobCompletes();
     void aVanishedPrinterIsReportedAndALaterRequestWorks();
     void pageChangeAndExitDuringAJob();
     void titleBPrintsTheHeadingFirstInTheDefaultFont_data();
@@ -66,8 +67,7 @@ private slots:
     void titleBEmptiedPagePrintsTheHeadingOnly();
 
 private:
-    Printed print(const Booklet &b, const std::function<void(QPrintDialog *)> &adjust = {},
-                  bool accept = true);
+    Printed print(const Booklet &b, const std::function<void(QDialog *)> &adjust = {}, bool accept = true);
     QString m_queue, m_pdf;
 };
 
@@ -82,9 +82,11 @@ void TestPrinting::initTestCase()
 void TestPrinting::init()
 {
     Printer().canvas().setFont(vcl::PrinterFont{});
-    vcl::PrinterSetup upright = Printer().setup();
-    upright.pageLayout.setOrientation(QPageLayout::Portrait);
-    Printer().setSetup(upright);
+    if (Printer().hasSetup()) {
+        vcl::PrinterSetup upright = Printer().setup();
+        upright.landscape = false;
+        Printer().setSetup(upright);
+    }
 }
 
 void TestPrinting::cleanupTestCase()
@@ -93,12 +95,11 @@ void TestPrinting::cleanupTestCase()
         cupstest::removeQueue(m_queue);
 }
 
-Printed TestPrinting::print(const Booklet &b, const std::function<void(QPrintDialog *)> &adjust, bool accept)
+Printed TestPrinting::print(const Booklet &b, const std::function<void(QDialog *)> &adjust, bool accept)
 {
     Printed p;
     const int before = Printer().lastJobId();
-    vcl::TPrintDialog::setShownHook([&](QPrintDialog *dialog) {
-        p.dialogShown = true;
+    const PrintRequest r = pressPrint(b, [&](QDialog *dialog) {
         if (!cupstest::choosePrinter(dialog, m_queue))
             QTest::qFail("the test queue is not in the dialog", __FILE__, __LINE__);
         if (adjust)
@@ -108,24 +109,16 @@ Printed TestPrinting::print(const Booklet &b, const std::function<void(QPrintDia
         else
             dialog->reject();
     });
-    {
-        WhenModal errors(
-            [&](QWidget *w) {
-                auto *box = static_cast<QMessageBox *>(w);
-                p.errors << box->windowTitle() + QLatin1Char('|') + box->text();
-                box->accept();
-            },
-            [](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; });
-        QTest::mouseClick(b.dlg()->PrintBtn, Qt::LeftButton);
-    }
-    vcl::TPrintDialog::setShownHook({});
+    if (!r.ended)
+        QTest::qFail("the request did not end", __FILE__, __LINE__);
+    p.dialogShown = r.dialogShown;
+    p.errors = r.errors;
     if (Printer().lastJobId() != before) {
         p.jobId = Printer().lastJobId();
         if (!cupstest::waitForJob(p.jobId))
             QTest::qFail("the job did not complete", __FILE__, __LINE__);
         p.pdf = cupstest::readPdf(m_pdf);
-        const cupstest::Lines lines =
-            cupstest::linesOf(p.pdf, Printer().setup().pageLayout.orientation() == QPageLayout::Landscape);
+        const cupstest::Lines lines = cupstest::linesOf(p.pdf, Printer().setup().landscape);
         p.lines = lines.words;
         p.tops = lines.tops;
     }
@@ -139,7 +132,7 @@ void TestPrinting::titleAPrintsAnEmptyLineThenTheViewsLinesInCourierNew()
     b.clickTab(1);
     const Printed p = print(b);
     QVERIFY(p.dialogShown);
-    QVERIFY(p.errors.isEmpty());
+    QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(QLatin1Char('\n'))));
     QVERIFY(p.jobId > 0);
     QCOMPARE(p.pdf.fonts, QStringList{"LiberationMono"});
     QCOMPARE(cupstest::job(p.jobId).name, QString());
@@ -153,7 +146,7 @@ void TestPrinting::titleAPrintsAnEmptyLineThenTheViewsLinesInCourierNew()
     QCOMPARE(font.pixelSize(), qRound(10.0 * dpi / 72));
     const QFontMetrics fm(font);
     const double cellPt = (fm.ascent() + fm.descent()) * 72.0 / dpi;
-    const double topPt = Printer().setup().pageLayout.paintRect(QPageLayout::Point).top();
+    const double topPt = Printer().setup().pageLayout().paintRect(QPageLayout::Point).top();
     QVERIFY2(qAbs(p.tops.first() - (topPt + cellPt)) < 1.5,
              qPrintable(QStringLiteral("%1 vs %2").arg(p.tops.first()).arg(topPt + cellPt)));
     // A text line advances one cell height plus 2 dots.
@@ -185,8 +178,7 @@ void TestPrinting::federalPagePrintsAllSevenSections()
     showFederalSection(b);
     // The whole section text prints, all seven sections, though one is shown;
     // it does not wrap, so each stored line is one printed line.
-    const Printed p =
-        print(b, [](QPrintDialog *d) { d->printer()->setPageOrientation(QPageLayout::Portrait); });
+    const Printed p = print(b, [](QDialog *d) { cupstest::chooseOrientation(d, false); });
     QCOMPARE(p.lines, cupstest::wordsOf(displayLines(b.memo(4))));
     for (const char *heading : {"THE U.S. GOVERNMENT", "CUSTOMS", "RESOLUTION TRUST CORPORATION"})
         QVERIFY(p.lines.contains(QString::fromLatin1(heading).split(QLatin1Char(' '))));
@@ -198,17 +190,16 @@ void TestPrinting::landscapeOnTheSecondRequestWidensTheLines()
     QVERIFY(b.open());
     b.clickTab(1);
     const QList<QStringList> viewLines = cupstest::wordsOf(displayLines(b.memo(2)));
-    const Printed portrait =
-        print(b, [](QPrintDialog *d) { d->printer()->setPageOrientation(QPageLayout::Portrait); });
+    const Printed portrait = print(b, [](QDialog *d) { cupstest::chooseOrientation(d, false); });
     const qint64 portraitWidth = Printer().pageWidth(), portraitHeight = Printer().pageHeight();
     QString openedWith;
-    const Printed landscape = print(b, [&](QPrintDialog *d) {
+    const Printed landscape = print(b, [&](QDialog *d) {
         openedWith = d->findChild<QComboBox *>(QStringLiteral("printers"))->currentText();
-        d->printer()->setPageOrientation(QPageLayout::Landscape);
+        cupstest::chooseOrientation(d, true);
     });
     // The second dialog opened with the printer chosen in the first.
     QCOMPARE(openedWith, m_queue);
-    QCOMPARE(Printer().setup().pageLayout.orientation(), QPageLayout::Landscape);
+    QVERIFY(Printer().setup().landscape);
     // Wider and lower printable area: the same lines on more pages.
     QVERIFY(Printer().pageWidth() > portraitWidth);
     QVERIFY(Printer().pageHeight() < portraitHeight);
@@ -224,7 +215,7 @@ void TestPrinting::cancellingPrintsNothing()
     const int before = Printer().lastJobId();
     const Printed p = print(b, {}, false);
     QVERIFY(p.dialogShown);
-    QVERIFY(p.errors.isEmpty());
+    QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(QLatin1Char('\n'))));
     QCOMPARE(Printer().lastJobId(), before);
 }
 
@@ -233,7 +224,7 @@ void TestPrinting::copiesHaveNoEffect()
     Booklet b(orvane::title());
     QVERIFY(b.open());
     b.clickTab(5);
-    const Printed p = print(b, [](QPrintDialog *d) {
+    const Printed p = print(b, [](QDialog *d) {
         if (auto *copies = d->findChild<QSpinBox *>(QStringLiteral("copies")))
             copies->setValue(3);
     });
@@ -241,29 +232,37 @@ void TestPrinting::copiesHaveNoEffect()
     QCOMPARE(p.pdf.pages, 1);
 }
 
-void TestPrinting::printDuringAJobIsRefusedAndTheFirstJobCompletes()
+void TestPrinting::printDuringARequestIsRefusedAndTheFirstJobCompletes()
 {
     Booklet b(orvane::title());
     QVERIFY(b.open());
     b.clickTab(1);
-    // Pressed again while the first job's pages are being made: the second
-    // request is refused as its printer choice is applied.
-    bool pressedAgain = false;
-    std::function<void(int)> pressWhilePrinting = [&](int attempts) {
-        if (!Printer().printing()) {
-            if (attempts > 0)
-                QTimer::singleShot(1, b.dlg(), [&, attempts] { pressWhilePrinting(attempts - 1); });
+    // A scheduler that holds each answer back, so that the request takes a
+    // while: the printers asked for, then the job sent.
+    cupstest::FakeScheduler slow(cupstest::FakeScheduler::Mode::Slow);
+    QVERIFY(slow.isListening());
+    slow.setDelay(std::chrono::milliseconds(400));
+    cupsSetServer(slow.address().constData());
+    // Print pressed again while the printers are asked for and while the
+    // job is sent: refused at once each time, without a dialog.
+    int dialogs = 0;
+    QStringList pressedAgain;
+    QTimer again;
+    QObject::connect(&again, &QTimer::timeout, [&] {
+        const QString phase = Printer().printing() ? QStringLiteral("job") : QStringLiteral("printers");
+        if (!b.dlg()->PrintDialog1->busy() || pressedAgain.contains(phase) ||
+            QApplication::activeModalWidget())
             return;
-        }
-        pressedAgain = true;
-        vcl::TPrintDialog::setShownHook([&](QPrintDialog *d) { d->accept(); });
+        pressedAgain << phase;
         b.dlg()->PrintBtn->click();
-    };
-    pressWhilePrinting(5000);
-    const Printed first = print(b);
-    QVERIFY(pressedAgain);
-    // The error box of the second request, shown while the first printed.
-    QCOMPARE(first.errors, QStringList{"Orvane|Printing in progress."});
+    });
+    again.start(20);
+    const Printed first = print(b, [&](QDialog *) { ++dialogs; });
+    again.stop();
+    cupsSetServer(nullptr);
+    QCOMPARE(pressedAgain, (QStringList{QStringLiteral("printers"), QStringLiteral("job")}));
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(first.errors, (QStringList{"Orvane|Printing in progress.", "Orvane|Printing in progress."}));
     QVERIFY(first.jobId > 0);
     QCOMPARE(first.lines, cupstest::wordsOf(displayLines(b.memo(2))));
     QVERIFY(!Printer().printing());
@@ -276,7 +275,7 @@ void TestPrinting::aVanishedPrinterIsReportedAndALaterRequestWorks()
     const QString gone = cupstest::uniqueQueueName(QStringLiteral("gone"));
     QVERIFY(!cupstest::addQueue(gone).isEmpty());
     const int before = Printer().lastJobId();
-    const Printed failed = print(b, [&](QPrintDialog *d) {
+    const Printed failed = print(b, [&](QDialog *d) {
         cupstest::choosePrinter(d, gone);
         cupstest::removeQueue(gone);
     });
@@ -292,44 +291,55 @@ void TestPrinting::pageChangeAndExitDuringAJob()
 {
     Booklet b(orvane::title());
     QVERIFY(QTest::qWaitForWindowActive(viewer::TitleScr));
+    cupstest::FakeScheduler slow(cupstest::FakeScheduler::Mode::Slow);
+    QVERIFY(slow.isListening());
+    slow.setDelay(std::chrono::milliseconds(400));
     const int before = Printer().lastJobId();
-    bool exitPressed = false, shownAfterPrint = false;
+    bool exitPressed = false;
     QList<QStringList> expected;
-    std::function<void(int)> meanwhile = [&](int attempts) {
-        if (!Printer().printing()) {
-            if (attempts > 0)
-                QTimer::singleShot(1, b.dlg(), [&, attempts] { meanwhile(attempts - 1); });
+    cupstest::JobWatch watch;
+    ErrorBoxes errors;
+    QTimer meanwhile;
+    QObject::connect(&meanwhile, &QTimer::timeout, [&] {
+        if (!Printer().printing() || exitPressed)
             return;
-        }
-        // The reader goes to another page and presses Exit while it prints.
+        // The reader goes to another page and presses Exit while it prints:
+        // the window closes at once.
         b.clickTab(4);
         exitPressed = true;
         QTest::mouseClick(b.dlg()->ExitBtn, Qt::LeftButton);
-    };
+    });
     WhenModal inBooklet(
         [&](QWidget *) {
             b.clickTab(1);
             expected = cupstest::wordsOf(displayLines(b.memo(2)));
-            vcl::TPrintDialog::setShownHook([&](QPrintDialog *d) {
+            vcl::TPrintDialog::setShownHook([&](QDialog *d) {
                 cupstest::choosePrinter(d, m_queue);
                 d->accept();
             });
-            meanwhile(5000);
+            cupsSetServer(slow.address().constData());
+            meanwhile.start(10);
             QTest::mouseClick(b.dlg()->PrintBtn, Qt::LeftButton);
-            // The request has finished; the window closes only now.
-            shownAfterPrint = b.dlg()->isVisible();
         },
         [](QWidget *w) { return w == viewer::TabbedNotebookDlg; });
     QTest::mouseClick(viewer::TitleScr->Button1, Qt::LeftButton);
-    vcl::TPrintDialog::setShownHook({});
+    // The booklet window's run has ended with the job still on its way.
+    const bool printingWhenClosed = Printer().printing();
+    meanwhile.stop();
     QVERIFY(exitPressed);
-    QVERIFY(shownAfterPrint);
+    QVERIFY(printingWhenClosed);
     QCOMPARE(vcl::TestPeer::modalResult(*b.dlg()), int(vcl::mrOk));
     QVERIFY(!b.dlg()->isVisible());
-    // The page printed is the one chosen at the start.
-    QVERIFY(Printer().lastJobId() > before);
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    // The job, already on its way, is sent while the program lives on; the
+    // page printed is the one chosen at the start.
+    const cupstest::JobWatch::End end = watch.wait();
+    cupsSetServer(nullptr);
+    vcl::TPrintDialog::setShownHook({});
+    QCOMPARE(end.failure, QString());
+    QVERIFY(end.jobId > before);
+    QVERIFY(cupstest::waitForJob(end.jobId));
     QCOMPARE(cupstest::linesOf(cupstest::readPdf(m_pdf), false).words, expected);
+    QCOMPARE(errors.texts, QStringList());
 }
 
 void TestPrinting::titleBPrintsTheHeadingFirstInTheDefaultFont_data()
@@ -345,9 +355,8 @@ void TestPrinting::titleBPrintsTheHeadingFirstInTheDefaultFont()
     Booklet b(kestrin::title());
     QVERIFY(b.open());
     b.clickTab(page);
-    const Printed p =
-        print(b, [](QPrintDialog *d) { d->printer()->setPageOrientation(QPageLayout::Portrait); });
-    QVERIFY(p.errors.isEmpty());
+    const Printed p = print(b, [](QDialog *d) { cupstest::chooseOrientation(d, false); });
+    QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(QLatin1Char('\n'))));
     const QStringList heading = kestrin::printHeadings()[page].split(QLatin1Char(' '));
     QCOMPARE(p.lines.first(), heading);
     // The printer's own font, never set by this title: "System" 10 points.
@@ -358,7 +367,7 @@ void TestPrinting::titleBPrintsTheHeadingFirstInTheDefaultFont()
              qPrintable(p.pdf.fonts.join(',')));
     // Heading at the very top; the view's lines, wrapped as the view wraps
     // them, after an empty line.
-    const double topPt = Printer().setup().pageLayout.paintRect(QPageLayout::Point).top();
+    const double topPt = Printer().setup().pageLayout().paintRect(QPageLayout::Point).top();
     QVERIFY(qAbs(p.tops.first() - topPt) < 1.5);
     QCOMPARE(p.lines.mid(1), cupstest::wordsOf(displayLines(b.memo(page + 1))));
     QVERIFY(p.tops[1] - p.tops[0] > 1.9 * (p.tops[2] - p.tops[1]) - 1);

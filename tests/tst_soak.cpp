@@ -19,10 +19,10 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -117,7 +117,7 @@ public:
             m_history << QStringList{b.memo(n)->text()};
         }
         vcl::setBeepHook([] {});
-        vcl::TPrintDialog::setShownHook([this](QPrintDialog *d) { printDialog(d); });
+        vcl::TPrintDialog::setShownHook([this](QDialog *d) { printDialog(d); });
         // Modal windows run their own loops inside a step; this answers them.
         m_dismisser.setInterval(15);
         // The answer is a call of its own: a modal window it opens in turn
@@ -154,7 +154,7 @@ private:
     void activate(QWidget *w);
     void settle();
     void dismissModal();
-    void printDialog(QPrintDialog *d);
+    void printDialog(QDialog *d);
     void setClipboard();
     QString randomText(int maxLength);
 
@@ -270,7 +270,7 @@ void Soak::dismissModal()
         modal->close();
 }
 
-void Soak::printDialog(QPrintDialog *d)
+void Soak::printDialog(QDialog *d)
 {
     // Mostly cancelled; now and then printed on the test queue.
     if (!m_queue.isEmpty() && m_answers.bounded(100) < 20 && cupstest::choosePrinter(d, m_queue)) {

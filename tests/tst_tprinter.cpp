@@ -3,21 +3,24 @@
 
 // The printer object and its drawing surface: the font realised for the
 // printer, measures and drawing on a PDF printer, and the job rules of the
-// printer object on the real CUPS queue.
+// printer object on the real CUPS queue: one job at a time, sent while the
+// windows go on.
 
 #include "cupstest.h"
+#include "fakescheduler.h"
 #include "vcl/core/exceptions.h"
 #include "vcl/core/faces.h"
+#include "vcl/printing/cupsconnection.h"
 #include "vcl/printing/cupsjob.h"
 #include "vcl/printing/tprinter.h"
 #include "vcl/printing/tprintercanvas.h"
 
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRawFont>
 #include <QTemporaryDir>
@@ -35,17 +38,15 @@ namespace {
 // queue's: margins that are not zero show where the printable area starts.
 struct PdfPrinter {
     QTemporaryDir dir;
-    QPrinter printer{QPrinter::HighResolution};
+    QPdfWriter printer{dir.filePath(QStringLiteral("out.pdf"))};
 
     explicit PdfPrinter(int dpi)
     {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
         printer.setResolution(dpi);
         printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                           QMarginsF(18, 36, 18, 36), QPageLayout::Point));
     }
-    QString file() const { return printer.outputFileName(); }
+    QString file() const { return dir.filePath(QStringLiteral("out.pdf")); }
     // Printable area's top-left corner in points from the page's top-left.
     QPointF origin() const { return printer.pageLayout().paintRect(QPageLayout::Point).topLeft(); }
 };
@@ -63,12 +64,16 @@ qint64 advancesOf(const QRawFont &raw, const QString &text)
     return sum;
 }
 
-void print(const QString &text, qint64 y = 0)
+// One job, waited for until CUPS has answered; its failure, if any.
+QString print(const QString &text, qint64 y = 0)
 {
+    cupstest::JobWatch watch;
     Printer().beginDoc();
     Printer().surface().textOut(0, y, text);
     Printer().surface().endPage();
     Printer().endDoc();
+    const cupstest::JobWatch::End end = watch.wait();
+    return end.ended ? end.failure : QStringLiteral("the job never ended");
 }
 
 // A document that reads well for a while and then fails, as a file on a
@@ -158,9 +163,8 @@ private slots:
     void documentNameIsEmpty();
     void fontIsKeptFromJobToJob();
     void secondBeginDocLeavesTheJobAlone();
-    void pendingEventsAreHandledAtPageEnds_data();
-    void pendingEventsAreHandledAtPageEnds();
-    void printAgainDuringPageEndFails();
+    void theJobIsSentWhileEventsAreHandled();
+    void printAgainWhileTheJobIsSentFails();
     void invalidPrinterThenAGoodOne_data();
     void invalidPrinterThenAGoodOne();
     void readErrorWhileSendingEndsTheJob();
@@ -196,7 +200,7 @@ void TestTPrinter::cleanup()
 {
     cupsSetServer(nullptr);
     if (Printer().printing())
-        Printer().endDoc();
+        cupstest::endJob();
     QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
 }
 
@@ -212,10 +216,22 @@ void TestTPrinter::startsWithDefaults()
     QCOMPARE(Printer().title(), QString());
 
     CUPSTEST_REQUIRE();
-    // At the first request: the system's default printer with its defaults.
-    const QPrinter system(QPrinter::HighResolution);
-    QCOMPARE(Printer().setup().name, QPrinterInfo::defaultPrinterName());
-    QCOMPARE(Printer().setup().pageLayout, system.pageLayout());
+    // No printer is chosen until a print dialog is confirmed; the dialog then
+    // offers the system's default printer with its defaults: the test
+    // queue's driver prints Letter at 600 dpi, 18 points in from the sides
+    // and 36 from the top and bottom, and the page is laid out there.
+    QVERIFY(!Printer().hasSetup());
+    const vcl::cups::Printers all = cupstest::printers();
+    QCOMPARE(all.defaultName, cupstest::queue());
+    const vcl::cups::PrinterInfo *info = all.find(all.defaultName);
+    QVERIFY(info);
+    const vcl::PrinterSetup setup = vcl::PrinterSetup::defaultsOf(*info);
+    QCOMPARE(setup.name, cupstest::queue());
+    QCOMPARE(setup.paper.keyword, QByteArray("na_letter_8.5x11in"));
+    QCOMPARE(setup.pageLayout().pageSize().id(), QPageSize::Letter);
+    QCOMPARE(setup.pageLayout().margins(QPageLayout::Point), QMarginsF(18, 36, 18, 36));
+    QCOMPARE(setup.landscape, false);
+    QCOMPARE(setup.resolution, 600);
 }
 
 void TestTPrinter::realisesPointsAtPrinterResolution_data()
@@ -366,7 +382,7 @@ void TestTPrinter::drawsTextOpaqueOnWhite()
     QVERIFY(render.waitForFinished(60000));
     QImage page(base + QStringLiteral(".pgm"));
     QVERIFY(!page.isNull());
-    const QPoint origin = pdf.printer.pageRect(QPrinter::DevicePixel).topLeft().toPoint();
+    const QPoint origin = pdf.printer.pageLayout().paintRectPixels(dpi).topLeft();
     const auto darkPixels = [&](qint64 top) {
         int dark = 0;
         for (qint64 py = top; py < top + cell; ++py)
@@ -489,7 +505,7 @@ void TestTPrinter::fontSettersKeepTheRest()
 void TestTPrinter::documentNameIsEmpty()
 {
     CUPSTEST_REQUIRE();
-    Printer().setPrinterName(m_queue);
+    cupstest::useQueue(m_queue);
     print(QStringLiteral("Untitled job"));
     QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
     QCOMPARE(Printer().title(), QString());
@@ -504,7 +520,7 @@ void TestTPrinter::documentNameIsEmpty()
 void TestTPrinter::fontIsKeptFromJobToJob()
 {
     CUPSTEST_REQUIRE();
-    Printer().setPrinterName(m_queue);
+    cupstest::useQueue(m_queue);
     Printer().canvas().setFontStyle(true, false);
     Printer().canvas().setFont(QStringLiteral("Courier New"), 12);
     print(QStringLiteral("First"));
@@ -516,7 +532,7 @@ void TestTPrinter::fontIsKeptFromJobToJob()
     QCOMPARE(Printer().canvas().realizedFont().pixelSize(),
              int(std::lround(12 * Printer().canvas().resolution() / 72.0)));
     Printer().surface().textOut(0, 0, u"Second");
-    Printer().endDoc();
+    QCOMPARE(cupstest::endJob().failure, QString());
     QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
     const cupstest::Pdf pdf = cupstest::readPdf(m_queuePdf);
     QCOMPARE(wordsOf(pdf), QStringLiteral("Second"));
@@ -528,7 +544,7 @@ void TestTPrinter::fontIsKeptFromJobToJob()
 void TestTPrinter::secondBeginDocLeavesTheJobAlone()
 {
     CUPSTEST_REQUIRE();
-    Printer().setPrinterName(m_queue);
+    cupstest::useQueue(m_queue);
     Printer().canvas().setFont(QStringLiteral("Courier New"), 10);
     Printer().beginDoc();
     const qint64 width = Printer().pageWidth();
@@ -546,7 +562,7 @@ void TestTPrinter::secondBeginDocLeavesTheJobAlone()
     QCOMPARE(Printer().pageWidth(), width);
     Printer().surface().textOut(0, 2 * cell, u"goes on");
     Printer().surface().endPage();
-    Printer().endDoc();
+    QCOMPARE(cupstest::endJob().failure, QString());
     QVERIFY(!Printer().printing());
     QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
     const cupstest::Pdf pdf = cupstest::readPdf(m_queuePdf);
@@ -554,111 +570,144 @@ void TestTPrinter::secondBeginDocLeavesTheJobAlone()
     QCOMPARE(wordsOf(pdf), QStringLiteral("Running job goes on"));
 }
 
-void TestTPrinter::pendingEventsAreHandledAtPageEnds_data()
+void TestTPrinter::theJobIsSentWhileEventsAreHandled()
 {
-    QTest::addColumn<QString>("pageEnd");
-    QTest::newRow("new page") << QStringLiteral("newPage");
-    QTest::newRow("last page") << QStringLiteral("endPage");
-    QTest::newRow("last page ended by endDoc") << QStringLiteral("endDoc");
-}
-
-void TestTPrinter::pendingEventsAreHandledAtPageEnds()
-{
-    QFETCH(QString, pageEnd);
     CUPSTEST_REQUIRE();
-    Printer().setPrinterName(m_queue);
+    cupstest::useQueue(m_queue);
+    // A scheduler that holds each answer back: the job takes a while to send.
+    cupstest::FakeScheduler slow(cupstest::FakeScheduler::Mode::Slow);
+    QVERIFY(slow.isListening());
+    slow.setDelay(std::chrono::milliseconds(300));
+    cupsSetServer(slow.address().constData());
     Printer().beginDoc();
     Printer().surface().textOut(0, 0, u"Page one");
-    bool handled = false;
-    QTimer::singleShot(0, [&] { handled = true; });
-    if (pageEnd == QLatin1String("newPage"))
-        Printer().surface().newPage();
-    else if (pageEnd == QLatin1String("endPage"))
-        Printer().surface().endPage();
-    else
-        Printer().endDoc();
-    // No event loop ran here: the page end handled the event itself.
-    QVERIFY(handled);
+    int ticks = 0;
+    int ticksWhilePrinting = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        ticksWhilePrinting += Printer().printing();
+    });
+    tick.start(10);
+    cupstest::JobWatch watch;
     Printer().endDoc();
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
-    QCOMPARE(cupstest::readPdf(m_queuePdf).pages, pageEnd == QLatin1String("newPage") ? 2 : 1);
+    // Handed over, not waited for: still in progress, and no event ran yet.
+    QVERIFY(Printer().printing());
+    QCOMPARE(ticks, 0);
+    const cupstest::JobWatch::End end = watch.wait();
+    tick.stop();
+    cupsSetServer(nullptr);
+    QVERIFY(end.ended);
+    QCOMPARE(end.failure, QString());
+    QVERIFY(!Printer().printing());
+    // The event loop went on while CUPS took its time (three answers, each
+    // held back 300 ms): timers fired all along.
+    QVERIFY2(ticksWhilePrinting >= 10, qPrintable(QString::number(ticksWhilePrinting)));
+    QVERIFY(cupstest::waitForJob(end.jobId));
+    QCOMPARE(wordsOf(cupstest::readPdf(m_queuePdf)), QStringLiteral("Page one"));
 }
 
-void TestTPrinter::printAgainDuringPageEndFails()
+void TestTPrinter::printAgainWhileTheJobIsSentFails()
 {
     CUPSTEST_REQUIRE();
-    Printer().setPrinterName(m_queue);
-    Printer().canvas().setFont(QStringLiteral("Courier New"), 10);
+    cupstest::useQueue(m_queue);
+    const vcl::PrinterSetup first = Printer().setup();
+    vcl::PrinterSetup other = first;
+    other.landscape = !first.landscape;
+    cupstest::FakeScheduler slow(cupstest::FakeScheduler::Mode::Slow);
+    QVERIFY(slow.isListening());
+    slow.setDelay(std::chrono::milliseconds(300));
+    cupsSetServer(slow.address().constData());
     Printer().beginDoc();
     Printer().surface().textOut(0, 0, u"First");
-    // A Print pressed while the job is produced: it runs from the page end.
-    QString refused;
-    bool stillPrinting = false;
-    QTimer::singleShot(0, [&] {
-        try {
-            Printer().beginDoc();
-        } catch (const vcl::EPrinter &e) {
-            refused = e.message();
-        }
-        stillPrinting = Printer().printing();
-    });
-    Printer().surface().newPage();
-    QCOMPARE(refused, QStringLiteral("Printing in progress"));
-    QVERIFY(stillPrinting);
-    Printer().surface().textOut(0, 0, u"Second");
-    Printer().surface().endPage();
+    cupstest::JobWatch watch;
     Printer().endDoc();
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
-    const cupstest::Pdf pdf = cupstest::readPdf(m_queuePdf);
-    QCOMPARE(pdf.pages, 2);
-    QCOMPARE(wordsOf(pdf), QStringLiteral("First Second"));
+    // A Print pressed while the job is sent: refused, and the printer stays.
+    QTest::qWait(100);
+    QVERIFY(Printer().printing());
+    for (const bool setup : {false, true}) {
+        try {
+            if (setup)
+                Printer().setSetup(other);
+            else
+                Printer().beginDoc();
+            QFAIL("a second request went through");
+        } catch (const vcl::EPrinter &e) {
+            QCOMPARE(e.message(), QStringLiteral("Printing in progress"));
+        }
+    }
+    const cupstest::JobWatch::End end = watch.wait();
+    cupsSetServer(nullptr);
+    QCOMPARE(end.failure, QString());
+    QCOMPARE(Printer().setup(), first);
+    QVERIFY(cupstest::waitForJob(end.jobId));
+    QCOMPARE(wordsOf(cupstest::readPdf(m_queuePdf)), QStringLiteral("First"));
 }
 
 void TestTPrinter::invalidPrinterThenAGoodOne_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("never existed") << QStringLiteral("unknown");
-    QTest::newRow("queue removed since chosen") << QStringLiteral("removed");
-    QTest::newRow("CUPS not answering") << QStringLiteral("no cups");
-    QTest::newRow("no name") << QStringLiteral("empty");
+    // %1: the queue. A printer without a name is refused at once; the others
+    // when CUPS is asked for the job.
+    QTest::addColumn<QString>("message");
+    QTest::newRow("never existed") << QStringLiteral("unknown")
+                                   << QStringLiteral("Printer selected is not valid");
+    QTest::newRow("queue removed since chosen")
+        << QStringLiteral("removed") << QStringLiteral("Printer selected is not valid");
+    QTest::newRow("CUPS not answering")
+        << QStringLiteral("no cups")
+        << QStringLiteral(
+               "Printing system is not answering; the job for %1 was not printed (no connection to "
+               "/nonexistent/booklets-cups.sock)");
+    QTest::newRow("no name") << QStringLiteral("empty") << QStringLiteral("Printer selected is not valid");
 }
 
 void TestTPrinter::invalidPrinterThenAGoodOne()
 {
     QFETCH(QString, fault);
+    QFETCH(QString, message);
     CUPSTEST_REQUIRE();
     const int jobBefore = Printer().lastJobId();
+    QString queue = m_queue;
     if (fault == QLatin1String("unknown")) {
-        Printer().setPrinterName(QStringLiteral("Booklets-NoSuchPrinter"));
+        queue = QStringLiteral("Booklets-NoSuchPrinter");
+        cupstest::useQueue(queue);
     } else if (fault == QLatin1String("removed")) {
-        const QString gone = cupstest::uniqueQueueName(QStringLiteral("gone"));
-        QVERIFY(!cupstest::addQueue(gone).isEmpty());
-        Printer().setPrinterName(gone);
-        QCOMPARE(Printer().setup().name, gone);
-        cupstest::removeQueue(gone);
+        queue = cupstest::uniqueQueueName(QStringLiteral("gone"));
+        QVERIFY(!cupstest::addQueue(queue).isEmpty());
+        cupstest::useQueue(queue);
+        QCOMPARE(Printer().setup().name, queue);
+        cupstest::removeQueue(queue);
     } else if (fault == QLatin1String("no cups")) {
-        Printer().setPrinterName(m_queue);
+        cupstest::useQueue(m_queue);
         cupsSetServer("/nonexistent/booklets-cups.sock");
     } else {
-        vcl::PrinterSetup nameless = Printer().setup();
+        vcl::PrinterSetup nameless = cupstest::setupOf(m_queue);
         nameless.name.clear();
         Printer().setSetup(nameless);
     }
 
+    QString raised;
     try {
         Printer().beginDoc();
-        QFAIL("the job began");
+        QVERIFY(fault != QLatin1String("empty"));
+        Printer().surface().textOut(0, 0, u"Never printed");
+        const cupstest::JobWatch::End end = cupstest::endJob();
+        QVERIFY(end.ended);
+        raised = end.failure;
     } catch (const vcl::EPrinter &e) {
-        QCOMPARE(e.message(), QStringLiteral("Printer selected is not valid"));
+        QCOMPARE(fault, QStringLiteral("empty"));
+        raised = e.message();
     }
+    QCOMPARE(raised, QString(message).replace(QLatin1String("%1"), queue));
     QVERIFY(!Printer().printing());
     QCOMPARE(Printer().lastJobId(), jobBefore);
     QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
 
     // A later request tries again, here with a good printer.
     cupsSetServer(nullptr);
-    Printer().setPrinterName(m_queue);
-    print(QStringLiteral("Good printer"));
+    cupstest::useQueue(m_queue);
+    QCOMPARE(print(QStringLiteral("Good printer")), QString());
     QVERIFY(Printer().lastJobId() != jobBefore);
     QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
     QCOMPARE(wordsOf(cupstest::readPdf(m_queuePdf)), QStringLiteral("Good printer"));
@@ -687,8 +736,11 @@ void TestTPrinter::readErrorWhileSendingEndsTheJob()
         return n;
     };
     QString raised;
+    const vcl::cups::JobOptions options = cupstest::setupOf(m_queue).jobOptions();
     try {
-        vcl::cups::submitDocument(m_queue, document, vcl::PrinterSetup::forPrinter(m_queue).jobOptions());
+        vcl::cups::Stop stop;
+        vcl::cups::Connection connection(vcl::cups::Server::current(), stop);
+        vcl::cups::sendJob(connection, m_queue, document, options);
     } catch (const vcl::EPrinter &e) {
         raised = e.message();
     }
@@ -699,7 +751,7 @@ void TestTPrinter::readErrorWhileSendingEndsTheJob()
     // What CUPS got of it was cancelled, not left to print.
     QCOMPARE(unfinished(), 0);
 
-    Printer().setPrinterName(m_queue);
+    cupstest::useQueue(m_queue);
     print(QStringLiteral("Whole job"));
     QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
     QCOMPARE(wordsOf(cupstest::readPdf(m_queuePdf)), QStringLiteral("Whole job"));

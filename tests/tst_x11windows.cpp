@@ -8,13 +8,14 @@
 #include "vcl/core/exceptions.h"
 #include "vcl/dialogs/messagebox.h"
 #include "vcl/dialogs/tprintdialog.h"
+#include "windows.h"
 
 #include <QAbstractButton>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QtMath>
 
 namespace {
 
@@ -27,50 +28,129 @@ QString x11Tool(const QString &program, const QStringList &args)
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
-// The 32-bit values of a window property, empty when it is not set.
+// The 32-bit values of a property, empty when it is not set: xprop's
+// ARGS ("-id", the window, or "-root") and the property's name.
+QList<quint32> propertyValues(const QStringList &args)
+{
+    const QString out = x11Tool(QStringLiteral("xprop"), args);
+    QList<quint32> values;
+    // "NAME(TYPE) = 1, 2" or "NAME(WINDOW): window id # 0x600006, 0x600010"
+    const int type = int(out.indexOf(QLatin1Char(')')));
+    if (type < 0 || out.indexOf(QLatin1String("not found")) >= 0)
+        return values;
+    static const QRegularExpression number(QStringLiteral("(0x[0-9a-fA-F]+|\\d+)"));
+    for (const QString &v : out.mid(type + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = number.match(v);
+        if (m.hasMatch())
+            values << m.captured(1).toUInt(nullptr, 0);
+    }
+    return values;
+}
+
 QList<quint32> windowProperty(const QWidget *window, const char *name)
 {
-    const QString out =
-        x11Tool(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(window->winId()), QLatin1String(name)});
-    QList<quint32> values;
-    const int eq = int(out.indexOf(QLatin1Char('=')));
-    if (eq < 0)
-        return values;
-    for (const QString &v : out.mid(eq + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        values << v.trimmed().toUInt(nullptr, 0);
-    return values;
+    return propertyValues({QStringLiteral("-id"), QString::number(window->winId()), QLatin1String(name)});
+}
+
+// A window's client area where the X server has it, in root coordinates.
+QRect clientArea(WId window)
+{
+    const QString info =
+        x11Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const auto value = [&](const char *label) {
+        const QRegularExpression re(QLatin1String(label) + QLatin1String(":\\s*(-?\\d+)"));
+        const QRegularExpressionMatch m = re.match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    if (value("Width") <= 0)
+        return {};
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                 value("Height"));
+}
+
+QPoint clientTopLeft(const QWidget *window)
+{
+    return clientArea(window->winId()).topLeft();
+}
+
+// "IsViewable" or "IsUnMapped".
+QString mapState(WId window)
+{
+    const QString info =
+        x11Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Map State: (\\w+)")).match(info);
+    return m.captured(1);
+}
+
+QString mapState(const QWidget *window)
+{
+    return mapState(window->winId());
+}
+
+// The window manager's frame around the window: the client's parent.
+WId frameWindow(const QWidget *window)
+{
+    const QString tree = x11Tool(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"),
+                                                              QString::number(window->winId())});
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-fA-F]+)")).match(tree);
+    return m.hasMatch() ? WId(m.captured(1).toULongLong(nullptr, 16)) : 0;
 }
 
 // The window's frame on the screen: its client area where the X server has
 // it, grown by the extents the window manager gives its frame.
 QRect measuredFrame(const QWidget *window)
 {
-    const QString info =
-        x11Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
-    const auto value = [&](const char *label) {
-        const QRegularExpression re(QLatin1String(label) + QLatin1String(":\\s*(-?\\d+)"));
-        const QRegularExpressionMatch m = re.match(info);
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    };
+    const QRect client = clientArea(window->winId());
     const QList<quint32> e = windowProperty(window, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
-    if (e.size() != 4 || value("Width") <= 0)
+    if (e.size() != 4 || client.isEmpty())
         return {};
-    const QRect client(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
-                       value("Height"));
     return client.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));
 }
 
-enum class Rule { Centred, ThirdAbove };
+// Mapped as the reader sees it: in its frame, on the screen.
+bool onScreen(const QWidget *window)
+{
+    return QTest::qWaitFor([window] {
+        return mapState(window) == QLatin1String("IsViewable") && measuredFrame(window).isValid();
+    });
+}
+
+// The X screen, and the part of it the window manager says is free, as the
+// X server has them: in device pixels, whatever the program's scale.
+QRect xScreen()
+{
+    const QString info = x11Tool(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("-geometry (\\d+)x(\\d+)")).match(info);
+    return QRect(0, 0, m.captured(1).toInt(), m.captured(2).toInt());
+}
+
+QRect xWorkArea()
+{
+    const QList<quint32> a = propertyValues({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    const QRect area = a.size() >= 4 ? QRect(int(a[0]), int(a[1]), int(a[2]), int(a[3])) : QRect();
+    return area.isEmpty() ? xScreen() : area.intersected(xScreen());
+}
+
+enum class Rule { Centred, ThirdAbove, OverOwner };
 
 struct Placed {
     QRect frame;
     QPoint expected;
 };
 
+// From `wanted`, kept so that a frame of `size` stays inside the area from
+// `start` of `length`, and never starts before the area.
+int keptInside(int wanted, int start, int length, int size)
+{
+    return std::max(start, std::min(wanted, start + length - size));
+}
+
 // Waits until the window manager has framed the window and the frame has
-// stood still for a moment, then measures it.
-Placed measure(const QWidget *window, Rule rule)
+// stood still for a moment, then measures it; `owner` is the frame of the
+// window it is placed over (OverOwner).
+Placed measure(const QWidget *window, Rule rule, const QRect &owner = {})
 {
     Placed p;
     for (int i = 0, still = 0; i < 100 && still < 4; ++i) {
@@ -79,13 +159,79 @@ Placed measure(const QWidget *window, Rule rule)
         still = now.isValid() && now == p.frame ? still + 1 : 0;
         p.frame = now;
     }
-    const QRect area =
-        rule == Rule::Centred ? window->screen()->geometry() : window->screen()->availableGeometry();
+    const QRect area = rule == Rule::Centred ? xScreen() : xWorkArea();
     const int freeWidth = std::max(0, area.width() - p.frame.width());
     const int freeHeight = std::max(0, area.height() - p.frame.height());
-    p.expected =
-        area.topLeft() + QPoint(freeWidth / 2, rule == Rule::Centred ? freeHeight / 2 : freeHeight / 3);
+    switch (rule) {
+    case Rule::Centred:
+        p.expected = area.topLeft() + QPoint(freeWidth / 2, freeHeight / 2);
+        break;
+    case Rule::ThirdAbove:
+        p.expected = area.topLeft() + QPoint(freeWidth / 2, freeHeight / 3);
+        break;
+    case Rule::OverOwner:
+        p.expected = QPoint(keptInside(owner.x() + (owner.width() - p.frame.width()) / 2, area.x(),
+                                       area.width(), p.frame.width()),
+                            keptInside(owner.y() + (owner.height() - p.frame.height()) / 2, area.y(),
+                                       area.height(), p.frame.height()));
+        break;
+    }
     return p;
+}
+
+// At a scale above 1 a place is one of Qt's pixels, which spans more than
+// one of the screen's: the nearest of those to the exact place.
+bool nearEnough(QPoint at, QPoint expected)
+{
+    const qreal scale = qApp->devicePixelRatio();
+    const int slack = scale > 1 ? qCeil(scale / 2) : 0;
+    return qAbs(at.x() - expected.x()) <= slack && qAbs(at.y() - expected.y()) <= slack;
+}
+
+QString placeText(const Placed &p)
+{
+    return QStringLiteral("frame at %1, %2; %3, %4 expected")
+        .arg(p.frame.x())
+        .arg(p.frame.y())
+        .arg(p.expected.x())
+        .arg(p.expected.y());
+}
+
+Rule ruleOf(Window window)
+{
+    return window == Window::Find    ? Rule::OverOwner
+           : window == Window::Print ? Rule::ThirdAbove
+                                     : Rule::Centred;
+}
+
+// Another program moves the window: its client area to `clientAt`.
+void moveByAnotherProgram(const QWidget *window, QPoint clientAt)
+{
+    x11Tool(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(window->winId()),
+                                        QString::number(clientAt.x()), QString::number(clientAt.y())});
+}
+
+// The reader drags the window by its caption bar, `by` pixels: the button
+// is let go only once the window manager has the window moving with it, so
+// that a slow window manager never misses the drag.
+bool dragByCaption(const QWidget *window, QPoint by)
+{
+    const QRect frame = measuredFrame(window);
+    const QList<quint32> e = windowProperty(window, "_NET_FRAME_EXTENTS");
+    const QPoint grab(frame.left() + frame.width() / 3, frame.top() + (e.size() == 4 ? int(e[2]) / 2 : 8));
+    const QPoint start = clientTopLeft(window);
+    const auto to = [](QPoint p) {
+        return QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                           QString::number(p.y())};
+    };
+    x11Tool(QStringLiteral("xdotool"), to(grab) << QStringLiteral("mousedown") << QStringLiteral("1"));
+    for (int step = 1; step <= 4; ++step) {
+        QTest::qWait(50);
+        x11Tool(QStringLiteral("xdotool"), to(grab + by * step / 4));
+    }
+    const bool moving = QTest::qWaitFor([&] { return clientTopLeft(window) == start + by; });
+    x11Tool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+    return moving;
 }
 
 // The Motif decoration bits the window manager reads.
@@ -109,6 +255,14 @@ private slots:
     void messageBoxesStandCentredByTheirFrame_data();
     void messageBoxesStandCentredByTheirFrame();
     void printDialogStandsAThirdDownAtItsFinalSize();
+    void everyWindowStandsWhereItBelongs_data();
+    void everyWindowStandsWhereItBelongs();
+    void aWindowMovedRightAfterItMapsStaysThere_data();
+    void aWindowMovedRightAfterItMapsStaysThere();
+    void aboutReopensWhereItWasMoved_data();
+    void aboutReopensWhereItWasMoved();
+    void aMinimisedAboutComesBackOnTheBookletWindow_data();
+    void aMinimisedAboutComesBackOnTheBookletWindow();
 };
 
 void TestX11Windows::cleanup()
@@ -232,13 +386,14 @@ void TestX11Windows::messageBoxesStandCentredByTheirFrame()
 
 void TestX11Windows::printDialogStandsAThirdDownAtItsFinalSize()
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
+    const vcl::cups::Printers printers = cupstest::printers();
+    if (printers.isEmpty())
         QFAIL("needs a printer: the test CUPS scheduler's queue (scripts/test.sh starts it)");
     Booklet b(titleNamed(QStringLiteral("orvane")));
     QVERIFY(b.open());
     Placed small, grown;
     QSize smallSize, grownSize;
-    vcl::TPrintDialog::setShownHook([&](QPrintDialog *dialog) {
+    vcl::TPrintDialog::setShownHook([&](QDialog *dialog) {
         small = measure(dialog, Rule::ThirdAbove);
         smallSize = dialog->size();
         for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
@@ -246,14 +401,199 @@ void TestX11Windows::printDialogStandsAThirdDownAtItsFinalSize()
                 button->click();
         }
         QTRY_VERIFY(dialog->height() > smallSize.height());
-        grown = measure(dialog, Rule::ThirdAbove);
+        // The window manager takes the new size and then the new place.
+        const auto placedAtItsSize = [&] {
+            grown = measure(dialog, Rule::ThirdAbove);
+            return grown.frame.topLeft() == grown.expected;
+        };
+        QTRY_VERIFY(placedAtItsSize());
         grownSize = dialog->size();
         dialog->reject();
     });
-    QVERIFY(!b.dlg()->PrintDialog1->execute());
+    QVERIFY(!b.dlg()->PrintDialog1->run(printers));
     QVERIFY(grownSize.height() > smallSize.height());
     QCOMPARE(small.frame.topLeft(), small.expected);
     QCOMPARE(grown.frame.topLeft(), grown.expected);
+}
+
+void TestX11Windows::everyWindowStandsWhereItBelongs_data()
+{
+    addWindowRows();
+}
+
+// By its frame, as the X server has it, whatever the screen's size and the
+// program's scale: a frame larger than the screen keeps its top-left corner
+// on the screen.
+void TestX11Windows::everyWindowStandsWhereItBelongs()
+{
+    QFETCH(QString, program);
+    QFETCH(Window, window);
+    Booklet b(titleNamed(program));
+    Placed placed;
+    withWindow(b, window, [&](QWidget *w) {
+        const QRect owner = window == Window::Find ? measuredFrame(b.dlg()) : QRect();
+        placed = measure(w, ruleOf(window), owner);
+    });
+    QVERIFY(placed.frame.isValid());
+    QVERIFY2(nearEnough(placed.frame.topLeft(), placed.expected), qPrintable(placeText(placed)));
+    QVERIFY(xScreen().contains(placed.frame.topLeft()));
+}
+
+void TestX11Windows::aWindowMovedRightAfterItMapsStaysThere_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<bool>("dragged");
+    QTest::addColumn<int>("after"); // ms after the window is mapped
+    const std::pair<const char *, Window> windows[] = {{"title screen", Window::TitleScreen},
+                                                       {"About box", Window::About},
+                                                       {"information box", Window::Information}};
+    for (const auto &[name, window] : windows) {
+        for (const bool dragged : {false, true}) {
+            for (const int after : {0, 100})
+                QTest::addRow("%s, %s %d ms after it maps", name,
+                              dragged ? "dragged by the reader" : "moved by another program", after)
+                    << window << dragged << after;
+        }
+    }
+}
+
+// The window manager is given the place before the window maps; a move made
+// after that, however soon, is never undone.
+void TestX11Windows::aWindowMovedRightAfterItMapsStaysThere()
+{
+    QFETCH(Window, window);
+    QFETCH(bool, dragged);
+    QFETCH(int, after);
+    Booklet b(titleNamed(QStringLiteral("kestrin")));
+    const QPoint by(-70, 45);
+    QPoint moved;
+    QList<QPoint> seen;
+    withWindow(b, window, [&](QWidget *w) {
+        QVERIFY(onScreen(w));
+        QTest::qWait(after);
+        const QPoint client = clientTopLeft(w);
+        moved = client + by;
+        if (dragged)
+            QVERIFY(dragByCaption(w, by));
+        else
+            moveByAnotherProgram(w, moved);
+        QTRY_COMPARE(clientTopLeft(w), moved);
+        // Longer than any settling a window manager needs: nothing puts it
+        // back meanwhile.
+        for (int i = 0; i < 12; ++i) {
+            QTest::qWait(100);
+            seen << clientTopLeft(w);
+        }
+    });
+    QCOMPARE(seen.size(), 12);
+    for (const QPoint &p : seen)
+        QCOMPARE(p, moved);
+}
+
+void TestX11Windows::aboutReopensWhereItWasMoved_data()
+{
+    QTest::addColumn<QString>("program");
+    for (const char *program : {"orvane", "kestrin"})
+        QTest::newRow(program) << program;
+}
+
+void TestX11Windows::aboutReopensWhereItWasMoved()
+{
+    QFETCH(QString, program);
+    Booklet b(titleNamed(program));
+    QVERIFY(b.open());
+    QList<QRect> frames; // each opening's frame
+    QPoint movedTo;
+    for (int opening = 0; opening < 3; ++opening) {
+        WhenModal modal([&](QWidget *w) {
+            const auto close = qScopeGuard([w] { static_cast<vcl::TForm *>(w)->setModalResult(vcl::mrOk); });
+            const Placed placed = measure(w, Rule::Centred);
+            frames << placed.frame;
+            if (opening == 0) {
+                QVERIFY2(nearEnough(placed.frame.topLeft(), placed.expected), qPrintable(placeText(placed)));
+                const QPoint client = clientTopLeft(w) + QPoint(-90, 40);
+                moveByAnotherProgram(w, client);
+                QTRY_COMPARE(clientTopLeft(w), client);
+                movedTo = measure(w, Rule::Centred).frame.topLeft();
+            }
+        });
+        viewer::AboutBox->showModal();
+        QVERIFY(modal.ran());
+    }
+    QCOMPARE(frames.size(), 3);
+    QCOMPARE(movedTo, frames[0].topLeft() + QPoint(-90, 40));
+    QCOMPARE(frames[1].topLeft(), movedTo);
+    QCOMPARE(frames[2].topLeft(), movedTo);
+}
+
+void TestX11Windows::aMinimisedAboutComesBackOnTheBookletWindow_data()
+{
+    QTest::addColumn<bool>("click"); // or a key
+    QTest::newRow("a click on the booklet window") << true;
+    QTest::newRow("a key in the booklet window") << false;
+}
+
+// The window manager's minimize button is there on the About box whatever
+// it asks for; the booklet window under it never looks frozen for long.
+void TestX11Windows::aMinimisedAboutComesBackOnTheBookletWindow()
+{
+    QFETCH(bool, click);
+    Booklet b(titleNamed(QStringLiteral("orvane")));
+    QVERIFY(b.open());
+    bool minimised = false, back = false, active = false, onTop = false, modal = false;
+    WhenModal step([&](QWidget *w) {
+        const auto close = qScopeGuard([w] { static_cast<vcl::TForm *>(w)->setModalResult(vcl::mrCancel); });
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(onScreen(w));
+        x11Tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(w->winId())});
+        // Gone from the screen, frame and all (the window manager may show
+        // the frame shrinking away first).
+        const WId frame = frameWindow(w);
+        // Patient: on a loaded machine the window manager may take seconds.
+        constexpr int kPatience = 15000;
+        minimised = QTest::qWaitFor(
+            [w, frame] {
+                return w->isMinimized() && mapState(w) == QLatin1String("IsUnMapped") &&
+                       (!frame || mapState(frame) != QLatin1String("IsViewable"));
+            },
+            kPatience);
+        QVERIFY2(minimised,
+                 qPrintable(QStringLiteral("minimized %1, box %2, frame %3; %4")
+                                .arg(w->isMinimized())
+                                .arg(mapState(w), frame ? mapState(frame) : QStringLiteral("none"),
+                                     x11Tool(QStringLiteral("xprop"),
+                                             {QStringLiteral("-id"), QString::number(w->winId()),
+                                              QStringLiteral("WM_STATE"), QStringLiteral("_NET_WM_STATE")})
+                                         .simplified())));
+        const QString booklet = QString::number(b.dlg()->winId());
+        if (click) {
+            const QRect area = clientArea(b.dlg()->winId());
+            const QPoint at = area.topLeft() + QPoint(area.width() / 2, area.height() / 3);
+            x11Tool(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+        } else {
+            x11Tool(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowfocus"), QStringLiteral("--sync"), booklet});
+            x11Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Right")});
+        }
+        back = QTest::qWaitFor(
+            [w] { return !w->isMinimized() && mapState(w) == QLatin1String("IsViewable"); }, kPatience);
+        active = QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, kPatience);
+        const QList<quint32> stacking =
+            propertyValues({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        onTop = stacking.indexOf(quint32(w->winId())) > stacking.indexOf(quint32(b.dlg()->winId()));
+        modal = QApplication::activeModalWidget() == w && w->windowModality() == Qt::ApplicationModal;
+    });
+    viewer::AboutBox->showModal();
+    QVERIFY(step.ran());
+    QVERIFY(minimised);
+    QVERIFY(back);
+    QVERIFY(active);
+    QVERIFY(onTop);
+    QVERIFY(modal);
+    // The key meant for the blocked window never reached it: still page 0.
+    QCOMPARE(b.notebook()->pageIndex(), 0);
 }
 
 BOOKLET_TEST_MAIN(TestX11Windows)

@@ -4,15 +4,15 @@
 #pragma once
 
 #include "booklet.h"
+#include "cupstest.h"
 #include "modal.h"
 #include "vcl/controls/tbitbtn.h"
 #include "vcl/dialogs/messagebox.h"
 #include "vcl/dialogs/tfinddialog.h"
 #include "vcl/dialogs/tprintdialog.h"
 
+#include <QDialog>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QTest>
 #include <functional>
 
@@ -100,17 +100,18 @@ inline void withWindow(const Booklet &b, Window which, const std::function<void(
     }
     case Window::Print: {
         // The print dialog shows only where there is a printer.
-        if (QPrinterInfo::availablePrinterNames().isEmpty())
+        const vcl::cups::Printers printers = cupstest::printers();
+        if (printers.isEmpty())
             QFAIL("needs a printer: the test CUPS scheduler's queue (scripts/test.sh starts it)");
         QVERIFY(b.open());
         bool ran = false;
-        vcl::TPrintDialog::setShownHook([&](QPrintDialog *dialog) {
+        vcl::TPrintDialog::setShownHook([&](QDialog *dialog) {
             ran = true;
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             inside(dialog);
             dialog->reject();
         });
-        vcl::TPrintDialog(b.dlg()).execute();
+        vcl::TPrintDialog(b.dlg()).run(printers);
         vcl::TPrintDialog::setShownHook({});
         QVERIFY(ran);
         b.dlg()->hide();

@@ -12,22 +12,31 @@ namespace viewer {
 
 namespace {
 
-// A view's lines, each read from the view at the moment it is printed.
-class MemoLines final : public LineSource {
+class Lines final : public LineSource {
 public:
-    explicit MemoLines(vcl::TMemo &view) : m_view(view) {}
-    int lineCount() override { return m_view.lineCount(); }
-    QString line(int i) override { return m_view.line(i); }
+    explicit Lines(const QStringList &lines) : m_lines(lines) {}
+    int lineCount() override { return int(m_lines.size()); }
+    QString line(int i) override { return m_lines.value(i); }
 
 private:
-    vcl::TMemo &m_view;
+    const QStringList &m_lines;
 };
 
 } // namespace
 
-void printPage(vcl::TMemo &view, const Title &title, int pageIndex)
+QStringList printedLines(vcl::TMemo &view)
 {
-    MemoLines lines(view);
+    QStringList lines;
+    const int count = view.lineCount();
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i)
+        lines << view.line(i).left(HeldTextLimit);
+    return lines;
+}
+
+void printPage(const QStringList &text, const Title &title, int pageIndex)
+{
+    Lines lines(text);
     vcl::TPrinter &printer = vcl::Printer();
     switch (title.pagePrint) {
     case Title::PagePrint::CourierNew:

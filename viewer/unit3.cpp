@@ -75,11 +75,15 @@ void TTabbedNotebookDlg::FindDialog1Find(QObject *)
 
 void TTabbedNotebookDlg::PrintBtnClick(QObject *)
 {
-    if (!PrintDialog1->execute())
-        return;
+    // The page as it is now: the reader may go on paging and editing while
+    // the printing system is asked for its printers.
     const int page = TabbedNotebook1->pageIndex();
-    if (vcl::TMemo *view = pageView(page))
-        printPage(*view, m_title, page);
+    vcl::TMemo *view = pageView(page);
+    const QStringList lines = view ? printedLines(*view) : QStringList();
+    PrintDialog1->execute([this, printable = view != nullptr, lines, page] {
+        if (printable)
+            printPage(lines, m_title, page);
+    });
 }
 
 } // namespace viewer

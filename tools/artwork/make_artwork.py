@@ -49,6 +49,12 @@ def icons():
         assert len(idx) == 32 and len(idx[0]) == 32
         write('titles/%s/art/icon.ico' % title,
               imgfmt.ico_bytes(idx, mask, pixmaps.PALETTE))
+    # The message boxes' own signs, the same whatever the desktop's theme.
+    for name in ('information', 'stop'):
+        idx, mask = pixmaps.icon(name)
+        assert len(idx) == 32 and len(idx[0]) == 32
+        write('vcl/dialogs/icons/%s.ico' % name,
+              imgfmt.ico_bytes(idx, mask, pixmaps.PALETTE))
 
 
 # The desktop's icon sizes: drawn at 16, 22 and 24 (no whole factor of the

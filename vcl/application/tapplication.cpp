@@ -8,8 +8,10 @@
 #include "vcl/core/exceptions.h"
 #include "vcl/dialogs/messagebox.h"
 #include "vcl/forms/tform.h"
+#include "vcl/platform/minimisedmodal.h"
 #include "vcl/platform/nodisplay.h"
 #include "vcl/platform/platformchoice.h"
+#include "vcl/platform/scalefactor.h"
 
 #include <QFontDatabase>
 
@@ -24,6 +26,8 @@ constexpr int FirstPictureLimitMs = 500;
 
 char **startArguments(char *programPath)
 {
+    // Qt reads the scale as it starts.
+    refuseUnusableScales(programName(programPath));
     beginWindowSystemStart(programPath);
     return qtArguments(g_argc, programPath);
 }
@@ -33,10 +37,12 @@ TApplication::TApplication(int &, char **argv) : QApplication(g_argc, startArgum
 {
     endWindowSystemStart();
     Application = this;
-    setHandlerDispatch([this](const std::function<void()> &handler) { dispatch(handler); });
+    setExceptionReport([this](const std::exception &error) { showException(error); });
     setQuitOnLastWindowClosed(false);
     installClassicLook();
     installAccessibility();
+    m_modalReturn = std::make_unique<MinimisedModalReturn>();
+    installNativeEventFilter(m_modalReturn.get());
     // The first text drawn needs the list of every installed font, which
     // takes longer to read than the title screen takes to make and map; the
     // font database is safe to use from any thread.
@@ -50,7 +56,7 @@ TApplication::~TApplication()
     destroyForms();
     if (Application == this) {
         Application = nullptr;
-        setHandlerDispatch(nullptr);
+        setExceptionReport(nullptr);
     }
 }
 
@@ -99,15 +105,6 @@ void TApplication::terminate()
 {
     m_terminated = true;
     QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
-}
-
-void TApplication::dispatch(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        showException(error);
-    }
 }
 
 void TApplication::showException(const std::exception &error)

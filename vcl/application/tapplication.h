@@ -9,16 +9,18 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
 namespace vcl {
 
+class MinimisedModalReturn;
 class TForm;
 
 // The application object: its title, the forms it owns in creation order
-// (the first is the main window), and the one point through which every event
-// handler is called.
+// (the first is the main window), and the error box an exception from an
+// event handler ends in (vcl/controls/dispatch.h).
 class TApplication : public QApplication {
     Q_OBJECT
 public:
@@ -49,9 +51,8 @@ public:
     // Destroys the forms, last created first.
     void destroyForms();
 
-    // Calls a handler. An exception ends the handler and is shown in the
-    // standard error box; the program goes on with the next event.
-    void dispatch(const std::function<void()> &handler);
+    // Shows an exception in the standard error box: what an exception from
+    // a handler called through dispatch() ends in.
     void showException(const std::exception &error);
 
     bool notify(QObject *receiver, QEvent *event) override;
@@ -66,6 +67,7 @@ private:
     // Reads the system's font list while the first form is made and shown.
     std::thread m_fontList;
     bool m_terminated = false;
+    std::unique_ptr<MinimisedModalReturn> m_modalReturn;
 };
 
 extern TApplication *Application;

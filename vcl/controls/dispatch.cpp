@@ -6,25 +6,33 @@
 namespace vcl {
 
 namespace {
-HandlerDispatch &handlerDispatch()
+ExceptionReport &exceptionReport()
 {
-    static HandlerDispatch installed;
-    return installed;
+    static ExceptionReport report;
+    return report;
 }
 } // namespace
 
-void setHandlerDispatch(HandlerDispatch dispatch)
+void setExceptionReport(ExceptionReport report)
 {
-    handlerDispatch() = std::move(dispatch);
+    exceptionReport() = std::move(report);
 }
 
 void dispatch(const std::function<void()> &handler)
 {
-    if (const HandlerDispatch &installed = handlerDispatch()) {
-        installed(handler);
+    if (!exceptionReport()) {
+        handler();
         return;
     }
-    handler();
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        // Taken anew: the handler may have ended the application.
+        const ExceptionReport report = exceptionReport();
+        if (!report)
+            throw;
+        report(error);
+    }
 }
 
 } // namespace vcl

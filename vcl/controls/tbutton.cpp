@@ -21,10 +21,17 @@ TButton::TButton(QWidget *parent) : QAbstractButton(parent), TControl(this)
     // The doubled outline follows the focus across the form's buttons. Only
     // a button whose outline changes is repainted: every focus move in the
     // program raises this, and repainting them all made each one costly.
-    connect(qApp, &QApplication::focusChanged, this, [this] {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] {
         if (showsDefaultFrame() != m_outlinePainted)
             update();
     });
+}
+
+// A focused button being destroyed hands the focus on from QWidget's
+// destructor, after this part of it is gone: it must hear nothing of that.
+TButton::~TButton()
+{
+    disconnect(m_focusWatch);
 }
 
 void TButton::setDefault(bool d)

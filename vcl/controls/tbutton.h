@@ -21,6 +21,7 @@ class TButton : public QAbstractButton, public TControl {
     Q_OBJECT
 public:
     explicit TButton(QWidget *parent = nullptr);
+    ~TButton() override;
 
     QString caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
@@ -59,6 +60,8 @@ private:
     bool m_default = false;
     int m_modalResult = 0;
     bool m_outlinePainted = false;
+    // To the application's focus changes; ended before the button is.
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace vcl

@@ -14,15 +14,25 @@ namespace vcl {
 
 using TNotifyEvent = std::function<void(QObject *sender)>;
 
-// What every control of a form shares: whether it can hold the focus, its
-// place in the tab order, whether it is a tab stop, its own font or its
-// parent's, and its click notification.
+// What every control of a form shares: what kind of control it is, its place
+// in the tab order, whether it is a tab stop, its own font or its parent's,
+// and its click notification.
 class TControl {
 public:
-    // Pages, labels, pictures and forms never hold the focus themselves.
-    enum FocusRole { Focusable, NeverFocused };
+    // What kind of control it is, said once where it is made.
+    enum Trait {
+        // Pages, labels, pictures and forms never hold the focus themselves.
+        NeverFocused = 0x1,
+        // Keys the control handles itself; the form handles the rest.
+        TakesArrows = 0x2,
+        TakesCharacters = 0x4,
+        // Text views and lists get a sunken frame drawn around them by their
+        // parent.
+        FramedByParent = 0x8,
+    };
+    Q_DECLARE_FLAGS(Traits, Trait)
 
-    explicit TControl(QWidget *self, FocusRole focus = Focusable) : m_self(self), m_focus(focus) {}
+    explicit TControl(QWidget *self, Traits traits = {}) : m_self(self), m_traits(traits) {}
     virtual ~TControl() = default;
     TControl(const TControl &) = delete;
     TControl &operator=(const TControl &) = delete;
@@ -37,13 +47,10 @@ public:
     // A font of the control's own; a control without one takes its parent's.
     void setOwnFont(const FormFont &font);
 
-    // Whether the control can hold the focus at all.
-    bool canTakeFocus() const { return m_focus == Focusable; }
-    // Keys the control handles itself; the form handles the rest.
-    virtual bool wantsArrows() const { return false; }
-    virtual bool wantsChars() const { return false; }
-    // Text views and lists get a sunken frame drawn around them by their parent.
-    virtual bool framedByParent() const { return false; }
+    bool canTakeFocus() const { return !m_traits.testFlag(NeverFocused); }
+    bool wantsArrows() const { return m_traits.testFlag(TakesArrows); }
+    bool wantsChars() const { return m_traits.testFlag(TakesCharacters); }
+    bool framedByParent() const { return m_traits.testFlag(FramedByParent); }
 
     // Applies the settings of the form description; called once after every
     // control of the form exists.
@@ -58,10 +65,12 @@ private:
     // What the suites read of it beyond what its users need.
     friend struct TestPeer;
     QWidget *m_self;
-    FocusRole m_focus;
+    Traits m_traits;
     int m_tabOrder = -1;
     bool m_tabStop = false;
     bool m_hasOwnFont = false;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TControl::Traits)
 
 } // namespace vcl

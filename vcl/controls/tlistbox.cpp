@@ -79,7 +79,8 @@ std::optional<QChar> typedLetter(const QKeyEvent &event)
 
 } // namespace
 
-TListBox::TListBox(QWidget *parent) : QListWidget(parent), TControl(this)
+TListBox::TListBox(QWidget *parent)
+    : QListWidget(parent), TControl(this, TakesArrows | TakesCharacters | FramedByParent)
 {
     setTabStop(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -30,9 +30,6 @@ public:
     // selects the item and raises the click notification.
     void clickItem(int index);
 
-    bool wantsArrows() const override { return true; }
-    bool wantsChars() const override { return true; }
-    bool framedByParent() const override { return true; }
     void readProperties(const PropertyReader &props) override;
 
 protected:

@@ -17,7 +17,8 @@
 
 namespace vcl {
 
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), TControl(this)
+TMemo::TMemo(QWidget *parent)
+    : QPlainTextEdit(parent), TControl(this, TakesArrows | TakesCharacters | FramedByParent)
 {
     setTabStop(true);
     setFocusPolicy(Qt::StrongFocus);

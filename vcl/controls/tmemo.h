@@ -46,9 +46,6 @@ public:
     int toDocumentPosition(int position) const;
     int fromDocumentPosition(int documentPosition) const;
 
-    bool wantsArrows() const override { return true; }
-    bool wantsChars() const override { return true; }
-    bool framedByParent() const override { return true; }
     void readProperties(const PropertyReader &props) override;
 
 protected:

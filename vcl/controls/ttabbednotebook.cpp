@@ -73,7 +73,7 @@ constexpr int kPageTop = 26;
 constexpr int kPageMargin = 5;
 } // namespace
 
-TTabbedNotebook::TTabbedNotebook(QWidget *parent) : QWidget(parent), TControl(this)
+TTabbedNotebook::TTabbedNotebook(QWidget *parent) : QWidget(parent), TControl(this, TakesArrows)
 {
     setTabStop(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -33,7 +33,6 @@ public:
     QRect tabRect(int index) const;
     int tabAt(const QPoint &point) const;
 
-    bool wantsArrows() const override { return true; }
     void readProperties(const PropertyReader &props) override;
 
 protected:

@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QWidget>
 
@@ -71,6 +73,12 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
+        // Restored from its icon: the window system shows it where it was.
+        if (event->spontaneous()) {
+            QMessageBox::showEvent(event);
+            return;
+        }
+        showOwnIcon();
         if (const QScreen *screen = this->screen()) {
             // The icon and the margins take some of Qt's width.
             const int column = std::min(screen->availableGeometry().width() / 2, kQtBoxWidest) - kIconColumn;
@@ -97,9 +105,22 @@ protected:
         // changed after that comes back from the window manager late.
         QMessageBox::showEvent(event);
         fit(width());
+        placeOnShow(this, Placement::Centred);
     }
 
 private:
+    // The program's own sign, not the one a desktop's icon theme has for
+    // the kind of message; the box keeps its kind.
+    void showOwnIcon()
+    {
+        const QString name = icon() == QMessageBox::Critical      ? QStringLiteral("stop")
+                             : icon() == QMessageBox::Information ? QStringLiteral("information")
+                                                                  : QString();
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        if (label && !name.isEmpty())
+            label->setPixmap(QPixmap(QStringLiteral(":/vcl/icons/%1.ico").arg(name)));
+    }
+
     void fit(int textWidth)
     {
         const QMargins frame = frameMargins(this);
@@ -125,7 +146,6 @@ void runBox(QMessageBox &box)
         grabber->releaseMouse();
     QWidget *previous = QApplication::activeWindow();
     box.setWindowModality(Qt::ApplicationModal);
-    keepPlaced(&box, Placement::Centred);
     box.exec();
     if (previous && previous->isVisible())
         previous->activateWindow();

@@ -4,6 +4,7 @@
 #include "vcl/dialogs/tfinddialog.h"
 
 #include "vcl/controls/dispatch.h"
+#include "vcl/platform/windowplacement.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -38,6 +39,8 @@ void TFindDialog::createControls()
     m_dialog->setWindowTitle(QStringLiteral("Find"));
     m_dialog->setModal(false);
     m_dialog->setSizeGripEnabled(false);
+    // Over the booklet window at each opening, as the system would put it.
+    placeAtEachShow(m_dialog, Placement::OverOwner);
 
     m_label = new QLabel(QStringLiteral("Fi&nd what:"), m_dialog);
     m_edit = new QLineEdit(m_dialog);

@@ -3,21 +3,15 @@
 
 #include "vcl/dialogs/tprintdialog.h"
 
+#include "vcl/controls/dispatch.h"
+#include "vcl/core/exceptions.h"
+#include "vcl/dialogs/printdialogbox.h"
 #include "vcl/platform/windowplacement.h"
-#include "vcl/printing/cupsjob.h"
-#include "vcl/printing/printersetup.h"
 #include "vcl/printing/tprinter.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QEvent>
-#include <QGroupBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QScopeGuard>
-#include <QSpinBox>
 #include <QTimer>
 
 namespace vcl {
@@ -30,125 +24,162 @@ TPrintDialog::ShownHook &shownHook()
     return hook;
 }
 
-// Qt 6.4 keeps the page-range choices visible even without PrintPageRange, and
-// offers odd or even pages; the whole document is the only choice here.
-void restrictChoices(QPrintDialog *dialog)
+// An error of the request, in the standard error box.
+void report(const std::exception_ptr &error)
 {
-    if (auto *range = dialog->findChild<QGroupBox *>(QStringLiteral("gbPrintRange"))) {
-        for (QWidget *w : range->findChildren<QWidget *>()) {
-            if (w->objectName() != QLatin1String("printAll")) {
-                w->setEnabled(false);
-                w->hide();
-            }
-        }
-    }
-    for (const char *name : {"printRange", "pagesRadioButton", "printCurrentPage", "printSelection",
-                             "pageSetLabel", "pageSetCombo", "collate"}) {
-        if (auto *w = dialog->findChild<QWidget *>(QLatin1String(name))) {
-            w->setEnabled(false);
-            w->hide();
-        }
-    }
-    if (auto *all = dialog->findChild<QAbstractButton *>(QStringLiteral("printAll")))
-        all->setChecked(true);
-    if (auto *collate = dialog->findChild<QCheckBox *>(QStringLiteral("collate")))
-        collate->setChecked(false);
-    // The copy count has no effect: say so by showing one.
-    if (auto *copies = dialog->findChild<QSpinBox *>(QStringLiteral("copies"))) {
-        copies->setValue(1);
-        copies->setEnabled(false);
-    }
+    dispatch([error] { std::rethrow_exception(error); });
 }
 
-// Watches the dialog's windows while it runs: places each as it is shown and
-// hands the dialog to the test hook once.
-class DialogWatcher final : public QObject {
+} // namespace
+
+// A request from execute until its job has been answered for. Its steps run
+// from the windows' event loop as CUPS answers; none of them waits.
+class TPrintDialog::Request final : public QObject {
 public:
-    explicit DialogWatcher(QPrintDialog *dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
-    ~DialogWatcher() override { qApp->removeEventFilter(this); }
+    // Owned by the component; once over, by the owner window until it is
+    // deleted.
+    Request(TPrintDialog &dialog, std::function<void()> print)
+        : QObject(dialog.m_owner), m_dialog(dialog), m_print(std::move(print))
+    {
+        if (m_owner)
+            m_owner->window()->installEventFilter(this);
+    }
+
+    void start()
+    {
+        Printer().askForPrinters(this, [this](const cups::Outcome<cups::Printers> &outcome) {
+            m_printers = outcome;
+            proceed();
+        });
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
+        // The window closed (Exit, Close): whatever the request waits for is
+        // dropped, and nothing more is said.
+        if (m_owner && watched == m_owner->window() && event->type() == QEvent::Hide) {
+            finish();
             return false;
-        auto *window = static_cast<QWidget *>(watched);
-        if (!window->isWindow() || !belongsToDialog(window))
-            return false;
-        // Centred across the screen, a third of the free height above, also
-        // when "Options >>" grows it.
-        keepPlaced(window, Placement::CentredThirdAbove);
-        if (window == m_dialog && !m_shown) {
-            m_shown = true;
-            restrictChoices(m_dialog);
-            if (shownHook()) {
-                QPointer<QPrintDialog> dialog = m_dialog;
-                QTimer::singleShot(0, m_dialog, [dialog] {
-                    if (dialog && shownHook())
-                        shownHook()(dialog);
-                });
-            }
+        }
+        if (watched == m_blocker && event->type() == QEvent::Hide) {
+            m_blocker->removeEventFilter(this);
+            m_blocker = nullptr;
+            // Once the window's own loop has returned.
+            QTimer::singleShot(0, this, [this] { proceed(); });
         }
         return false;
     }
 
 private:
-    // The dialog itself, or a dialog it opened (its printer Properties).
-    bool belongsToDialog(QWidget *window) const
+    // The window the request was made from has closed (Exit, Close): what it
+    // was waiting for is dropped.
+    bool abandoned() const { return m_dialog.m_owner && (!m_owner || !m_owner->window()->isVisible()); }
+
+    // A message box or the About box opened while CUPS was asked: the dialog
+    // waits until it is gone, as it would have opened after it.
+    bool waitForOtherModal()
     {
-        for (QWidget *w = window; w; w = w->parentWidget()) {
-            if (w == m_dialog)
-                return true;
-        }
-        return false;
+        QWidget *modal = QApplication::activeModalWidget();
+        QWidget *own = m_owner ? m_owner->window() : nullptr;
+        if (!modal || modal == own || !modal->isVisible())
+            return false;
+        m_blocker = modal;
+        modal->installEventFilter(this);
+        return true;
     }
 
-    QPrintDialog *m_dialog;
-    bool m_shown = false;
+    void proceed()
+    {
+        if (m_over)
+            return;
+        if (abandoned())
+            return finish();
+        if (waitForOtherModal())
+            return;
+        cups::Printers printers;
+        try {
+            printers = m_printers.get();
+        } catch (...) {
+            const std::exception_ptr error = std::current_exception();
+            finish();
+            return report(error);
+        }
+        // The job `print` hands to the printer object ends the request when
+        // CUPS has answered for it, which may be before `print` returns.
+        m_jobEnded = connect(&Printer(), &TPrinter::jobEnded, this, [this](int, const QString &failure) {
+            disconnect(m_jobEnded);
+            const bool say = !failure.isEmpty() && !abandoned();
+            finish();
+            if (say)
+                report(std::make_exception_ptr(EPrinter(failure)));
+        });
+        bool confirmed = false;
+        dispatch([&] { confirmed = m_dialog.run(printers); });
+        if (confirmed)
+            dispatch(m_print);
+        if (!Printer().printing()) {
+            disconnect(m_jobEnded);
+            finish();
+        }
+    }
+
+    // The request is over: the component is free for the next one.
+    void finish()
+    {
+        m_over = true;
+        if (m_owner)
+            m_owner->window()->removeEventFilter(this);
+        if (m_blocker)
+            m_blocker->removeEventFilter(this);
+        disconnect(m_jobEnded);
+        if (m_dialog.m_request.get() == this)
+            m_dialog.m_request.release()->deleteLater();
+    }
+
+    TPrintDialog &m_dialog;
+    QPointer<QWidget> m_owner = m_dialog.m_owner;
+    std::function<void()> m_print;
+    cups::Outcome<cups::Printers> m_printers;
+    QPointer<QWidget> m_blocker;
+    QMetaObject::Connection m_jobEnded;
+    bool m_over = false;
 };
 
-} // namespace
+TPrintDialog::TPrintDialog(QWidget *owner) : m_owner(owner) {}
+
+TPrintDialog::~TPrintDialog() = default;
 
 void TPrintDialog::setShownHook(ShownHook hook)
 {
     shownHook() = std::move(hook);
 }
 
-bool TPrintDialog::execute()
+void TPrintDialog::execute(std::function<void()> print)
 {
-    // A Print pressed again while CUPS is still being asked for the first:
-    // the first goes on to its dialog.
-    static bool preparing = false;
-    if (preparing)
+    if (m_request || Printer().busy() || Printer().printing())
+        throw EPrinter(QStringLiteral("Printing in progress"));
+    m_request = std::make_unique<Request>(*this, std::move(print));
+    m_request->start();
+}
+
+bool TPrintDialog::run(const cups::Printers &printers)
+{
+    // Without a printer the dialog is not shown and nothing is said.
+    if (printers.isEmpty())
         return false;
     TPrinter &printer = Printer();
-    std::shared_ptr<QPrinter> chosen;
-    {
-        preparing = true;
-        const auto prepared = qScopeGuard([] { preparing = false; });
-        // Without a printer the dialog is not shown and nothing is said.
-        if (cups::queues().names.isEmpty())
-            return false;
-        chosen = printer.setup().newPrinter();
-    }
-    // The program prints the whole document once whatever the dialog says;
-    // the current printer keeps none of the three.
-    chosen->setCopyCount(1);
-    chosen->setCollateCopies(false);
-    chosen->setPrintRange(QPrinter::AllPages);
-
     QWidget *parent = m_owner ? m_owner->window() : QApplication::activeWindow();
-    QPrintDialog dialog(chosen.get(), parent);
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setWindowModality(Qt::ApplicationModal);
-
-    int result = QDialog::Rejected;
-    {
-        DialogWatcher watcher(&dialog);
-        result = dialog.exec();
+    PrintDialogBox box(printers, printer.hasSetup() ? &printer.setup() : nullptr, parent);
+    placeAtEachShow(&box, Placement::CentredThirdAbove);
+    if (shownHook()) {
+        QTimer::singleShot(0, &box, [&box] {
+            if (shownHook())
+                shownHook()(&box);
+        });
     }
-    if (result != QDialog::Accepted)
+    if (box.exec() != QDialog::Accepted)
         return false;
-    printer.setSetup(PrinterSetup::fromPrinter(*chosen));
+    printer.setSetup(box.chosen());
     return true;
 }
 

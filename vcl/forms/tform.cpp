@@ -356,7 +356,7 @@ void TForm::showEvent(QShowEvent *event)
         m_placed = true;
         // Later openings keep the place the window was last at.
         if (m_centre)
-            keepPlaced(this, Placement::Centred);
+            placeOnShow(this, Placement::Centred);
     }
     QWidget *target = m_lastFocus;
     if (!canFocus(target))

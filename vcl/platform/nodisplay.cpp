@@ -24,13 +24,6 @@ QByteArray g_program;
 QtMessageHandler g_previous = nullptr;
 QList<Held> g_held;
 
-QByteArray programName(const char *path)
-{
-    const QByteArray p(path ? path : "");
-    const qsizetype slash = p.lastIndexOf('/');
-    return slash < 0 ? p : p.mid(slash + 1);
-}
-
 // Why no window could be opened, as the reader can act on it.
 QByteArray noDisplayLine()
 {
@@ -57,6 +50,13 @@ void holdOrFail(QtMsgType type, const QMessageLogContext &context, const QString
 }
 
 } // namespace
+
+QByteArray programName(const char *programPath)
+{
+    const QByteArray p(programPath ? programPath : "");
+    const qsizetype slash = p.lastIndexOf('/');
+    return slash < 0 ? p : p.mid(slash + 1);
+}
 
 void beginWindowSystemStart(const char *programPath)
 {

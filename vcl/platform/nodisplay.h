@@ -3,7 +3,12 @@
 
 #pragma once
 
+#include <QByteArray>
+
 namespace vcl {
+
+// The name the program was started by, as its own messages begin.
+QByteArray programName(const char *programPath);
 
 // Around the start of Qt's window system connection. Without a display Qt
 // would end the program with its own abort and several lines of advice;

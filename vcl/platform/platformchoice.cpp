@@ -3,6 +3,7 @@
 
 #include "vcl/platform/platformchoice.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 
 namespace vcl {
@@ -21,7 +22,9 @@ char **qtArguments(int &argc, char *programName)
 {
     static QByteArray platform;
     static char platformOption[] = "-platform";
-    static char *argv[4] = {};
+    static char themeOption[] = "-platformtheme";
+    static QByteArray theme(kPlatformTheme);
+    static char *argv[6] = {};
     platform = preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"),
                                  qgetenv("XDG_SESSION_TYPE"));
     argc = 0;
@@ -30,7 +33,10 @@ char **qtArguments(int &argc, char *programName)
         argv[argc++] = platformOption;
         argv[argc++] = platform.data();
     }
+    argv[argc++] = themeOption;
+    argv[argc++] = theme.data();
     argv[argc] = nullptr;
+    QGuiApplication::setDesktopSettingsAware(false);
     return argv;
 }
 

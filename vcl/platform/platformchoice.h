@@ -15,9 +15,18 @@ namespace vcl {
 QByteArray preferredPlatform(const QByteArray &qpaPlatform, const QByteArray &waylandDisplay,
                              const QByteArray &sessionType);
 
-// The argument vector handed to Qt: the program name, then "-platform" and
-// the preferred platform when there is one. The storage is static and lasts
-// for the program's run, as QApplication requires.
+// The argument vector handed to Qt: the program name, "-platform" and the
+// preferred platform when there is one, and "-platformtheme" with the plain
+// theme of kPlatformTheme. The storage is static and lasts for the program's
+// run, as QApplication requires. Also tells Qt not to take the desktop's
+// settings, so that a GNOME or KDE session does not bring in its theme either.
 char **qtArguments(int &argc, char *programName);
+
+// The platform theme the programs run under, whatever the session names
+// (QT_QPA_PLATFORMTHEME, or the theme of a GNOME or KDE desktop). A
+// desktop's theme brings its own icons, its own keys (Return pressing the
+// focused button, or opening a list's pop-up, instead of the default button)
+// and its own order of dialog buttons; the plain one keeps Qt's own.
+inline constexpr char kPlatformTheme[] = "generic";
 
 } // namespace vcl

@@ -3,171 +3,238 @@
 
 #include "vcl/platform/windowplacement.h"
 
-#include <QElapsedTimer>
+#include "vcl/platform/frameextents.h"
+#include "vcl/platform/x11geometry.h"
+
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
+#include <QtMath>
 
 namespace vcl {
 
 namespace {
 
-QMargins g_learnedMargins;
+const QString kFollowerName = QStringLiteral("vcl_placement");
 
-// Known only when the window manager has reported the frame's extents. Read
-// from the window itself: QWidget's frame geometry can lag behind it.
-QMargins ownMargins(const QWidget *window)
+// A window manager's frame is a few pixels to a few dozen wide; anything
+// else is a broken report, read as no frame.
+QMargins plausible(const QMargins &m)
 {
-    const QWindow *handle = window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    const auto ok = [](int v) { return v >= 0 && v <= 1000; };
+    return ok(m.left()) && ok(m.top()) && ok(m.right()) && ok(m.bottom()) ? m : QMargins();
 }
 
-QPoint frameTopLeft(const QWidget *window)
+QWidget *ownerOf(const QWidget *window)
 {
-    const QMargins m = frameMargins(window);
-    return window->geometry().topLeft() - QPoint(m.left(), m.top());
+    return window->parentWidget() ? window->parentWidget()->window() : nullptr;
 }
 
-class Placer final : public QObject {
+QScreen *screenFor(const QWidget *window, Placement placement)
+{
+    const QWidget *owner = placement == Placement::OverOwner ? ownerOf(window) : nullptr;
+    QScreen *screen = owner ? owner->screen() : window->screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+qreal scaleOf(const QWidget *window)
+{
+    const qreal scale = window->windowHandle() ? window->windowHandle()->devicePixelRatio() : 1.0;
+    return scale > 0 ? scale : 1.0;
+}
+
+// The screen in device pixels. Qt keeps its top-left corner as it is and
+// divides its size by the scale; the root window gives the exact size when
+// it is the one screen.
+QRect deviceScreen(const QScreen *screen, qreal scale)
+{
+    const QRect logical = screen->geometry();
+    const QRect scaled(logical.topLeft(),
+                       QSize(qRound(logical.width() * scale), qRound(logical.height() * scale)));
+    const QRect root = x11::rootGeometry();
+    const int slack = qCeil(scale);
+    if (QGuiApplication::screens().size() == 1 && root.topLeft() == scaled.topLeft() &&
+        qAbs(root.width() - scaled.width()) <= slack && qAbs(root.height() - scaled.height()) <= slack)
+        return root;
+    return scaled;
+}
+
+// The extents the window manager will give the frame of a window not yet
+// mapped: asked for, or, from a window manager that takes no such request,
+// those of a window already framed (the program's windows share one frame
+// style).
+QMargins comingExtents(QWidget *window)
+{
+    if (const auto coming = askFrameExtents(window->winId()))
+        return plausible(*coming);
+    for (QWidget *other : QApplication::topLevelWidgets()) {
+        if (other == window || !other->isVisible() || !other->internalWinId())
+            continue;
+        if (const auto framed = x11::frameExtents(other->internalWinId()))
+            return plausible(*framed);
+    }
+    return {};
+}
+
+// Where a window was put: its client area's top-left corner (in device
+// pixels on X), and the frame's extents it was placed by.
+struct Place {
+    QPoint at;
+    QMargins extents;
+};
+
+// Placed in device pixels, by a frame of `extents`, for a client area of
+// the size the X server has (`client` empty) or of `client`.
+Place placeOnX11(QWidget *window, Placement placement, const QMargins &extents, QSize client = {})
+{
+    const WId id = window->winId();
+    const QScreen *screen = screenFor(window, placement);
+    const qreal scale = scaleOf(window);
+    const QRect whole = deviceScreen(screen, scale);
+    QRect free = x11::workArea().intersected(whole);
+    if (free.isEmpty())
+        free = whole;
+    if (client.isEmpty())
+        client = x11::clientRect(id).size();
+    QRect owner;
+    if (const QWidget *o = placement == Placement::OverOwner ? ownerOf(window) : nullptr) {
+        if (o->isVisible() && o->internalWinId())
+            owner = x11::clientRect(o->internalWinId())
+                        .marginsAdded(plausible(x11::frameExtents(o->internalWinId()).value_or(QMargins())));
+    }
+    const QPoint frameAt = framePosition(placement, client.grownBy(extents), whole, free, owner);
+    // Qt keeps the place in its own pixels and sends it again with every
+    // change of size, so the client goes to the device pixel nearest the
+    // wanted one that Qt's pixels reach (the same one at a scale of 1).
+    const QPoint wanted = frameAt + QPoint(extents.left(), extents.top()) - whole.topLeft();
+    const QPoint logical = (QPointF(wanted) / scale).toPoint();
+    const QPoint clientAt = whole.topLeft() + (QPointF(logical) * scale).toPoint();
+    // Qt gives the window manager the place with the map request.
+    window->setGeometry(QRect(screen->geometry().topLeft() + logical, window->size()));
+    x11::moveClient(id, clientAt);
+    return {clientAt, extents};
+}
+
+// Where the window system has no frames to ask for (offscreen) or no places
+// to give (Wayland): by Qt's own geometry.
+Place placeByQt(QWidget *window, Placement placement)
+{
+    const QScreen *screen = screenFor(window, placement);
+    if (!screen)
+        return {window->pos(), {}};
+    const QMargins m =
+        window->windowHandle() ? plausible(window->windowHandle()->frameMargins()) : QMargins();
+    QRect owner;
+    if (const QWidget *o = placement == Placement::OverOwner ? ownerOf(window) : nullptr)
+        owner = o->frameGeometry();
+    const QPoint at = framePosition(placement, window->size().grownBy(m), screen->geometry(),
+                                    screen->availableGeometry(), owner) +
+                      QPoint(m.left(), m.top());
+    window->setGeometry(QRect(at, window->size()));
+    return {at, m};
+}
+
+QPoint clientPlace(QWidget *window)
+{
+    return x11::available() ? x11::clientRect(window->winId()).topLeft() : window->geometry().topLeft();
+}
+
+// While the window is shown: places it again when the program changes its
+// size, as long as it stands where it was put; a window moved elsewhere, by
+// anyone, stays where it is. The window system's own reports of a size (at a
+// fractional scale they come back a pixel off) are not the program's
+// changes, and the frame is the one the window manager has given it.
+class Follower final : public QObject {
 public:
-    Placer(QWidget *window, Placement placement) : QObject(window), m_window(window), m_placement(placement)
+    Follower(QWidget *window, Placement placement, const Place &place)
+        : QObject(window), m_window(window), m_placement(placement), m_place(place), m_size(window->size())
     {
-        setObjectName(QStringLiteral("vcl_placer"));
+        setObjectName(kFollowerName);
         window->installEventFilter(this);
-        if (window->isVisible())
-            placeOnShow();
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched != m_window)
             return false;
-        switch (event->type()) {
-        case QEvent::Show:
-            placeOnShow();
-            break;
-        case QEvent::Hide:
-            deleteLater();
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
             m_window->removeEventFilter(this);
-            break;
-        case QEvent::Resize:
-            if (m_window->isVisible() && !m_movedByReader)
-                place();
-            break;
-        case QEvent::Move:
-            settle();
-            // Only where the window system reports the window counts; a move
-            // asked for here is reported at once, before it is done.
-            if (!m_framed || !event->spontaneous())
-                break;
-            if (frameTopLeft(m_window) == m_target)
-                break;
-            if (m_sinceShown.isValid() && m_sinceShown.elapsed() < kSettleMs && m_retries < kRetries) {
-                // Soon after mapping it, the window manager may still put it
-                // by a rule of its own.
-                ++m_retries;
-                place(true);
+            deleteLater();
+        } else if (event->type() == QEvent::Resize && !event->spontaneous() && m_window->isVisible() &&
+                   m_window->size() != m_size && clientPlace(m_window) == m_place.at) {
+            m_size = m_window->size();
+            if (x11::available()) {
+                const QMargins framed =
+                    plausible(x11::frameExtents(m_window->winId()).value_or(m_place.extents));
+                // The size Qt has just asked for, which the window manager
+                // may not have given the window yet.
+                const qreal scale = scaleOf(m_window);
+                const QSize asked(qRound(m_size.width() * scale), qRound(m_size.height() * scale));
+                m_place = placeOnX11(m_window, m_placement, framed, asked);
             } else {
-                m_movedByReader = true;
+                m_place = placeByQt(m_window, m_placement);
             }
-            break;
-        case QEvent::WindowActivate:
-            settle();
-            confirm();
-            break;
-        case QEvent::UpdateRequest:
-            settle();
-            break;
-        default:
-            break;
         }
         return false;
     }
 
 private:
-    void place(bool always = false)
-    {
-        const QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        const QMargins m = frameMargins(m_window);
-        const QSize frame = m_window->size().grownBy(m);
-        const QRect area =
-            m_placement == Placement::Centred ? screen->geometry() : screen->availableGeometry();
-        const int freeWidth = std::max(0, area.width() - frame.width());
-        const int freeHeight = std::max(0, area.height() - frame.height());
-        m_target = area.topLeft() +
-                   QPoint(freeWidth / 2, m_placement == Placement::Centred ? freeHeight / 2 : freeHeight / 3);
-        const QPoint client = m_target + QPoint(m.left(), m.top());
-        if (always || m_window->geometry().topLeft() != client)
-            m_window->setGeometry(QRect(client, m_window->size()));
-    }
-
-    void placeOnShow()
-    {
-        place();
-        m_sinceShown.start();
-        // The window manager may yet put it by a rule of its own as it maps
-        // it, and not always say so at once: look again meanwhile.
-        for (int ms : {kSettleMs / 4, kSettleMs / 2, kSettleMs})
-            QTimer::singleShot(ms, this, [this] { confirm(); });
-    }
-
-    void confirm()
-    {
-        if (m_window && m_window->isVisible() && m_framed && !m_movedByReader &&
-            frameTopLeft(m_window) != m_target)
-            place(true);
-    }
-
-    // Once framed, the frame is put where it belongs by its real extents; a
-    // later move away from there is the reader's.
-    void settle()
-    {
-        if (!m_window->isVisible())
-            return;
-        const QMargins own = ownMargins(m_window);
-        if (own.isNull())
-            return;
-        if (g_learnedMargins.isNull())
-            g_learnedMargins = own;
-        if (!m_framed) {
-            m_framed = true;
-            place(true); // by the frame's real size
-        }
-    }
-
     QPointer<QWidget> m_window;
     Placement m_placement;
-    QPoint m_target;
-    bool m_framed = false;
-    // For a moment after the window is shown a move elsewhere is the window
-    // manager's; after that, the reader's.
-    static constexpr int kRetries = 5;
-    static constexpr int kSettleMs = 1000;
-    QElapsedTimer m_sinceShown;
-    int m_retries = 0;
-    bool m_movedByReader = false;
+    Place m_place;
+    QSize m_size;
+};
+
+class EachShow final : public QObject {
+public:
+    EachShow(QWidget *window, Placement placement) : QObject(window), m_placement(placement)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A window restored from its icon is shown again by the window
+        // system (a spontaneous Show) where it was.
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched == parent())
+            placeOnShow(static_cast<QWidget *>(watched), m_placement);
+        return false;
+    }
+
+private:
+    Placement m_placement;
 };
 
 } // namespace
 
-QMargins frameMargins(const QWidget *window)
+void placeOnShow(QWidget *window, Placement placement)
 {
-    const QMargins own = ownMargins(window);
-    return own.isNull() ? g_learnedMargins : own;
+    if (!window || !window->isWindow())
+        return;
+    delete window->findChild<Follower *>(kFollowerName, Qt::FindDirectChildrenOnly);
+    const Place place = x11::available() ? placeOnX11(window, placement, comingExtents(window))
+                                         : placeByQt(window, placement);
+    new Follower(window, placement, place);
 }
 
-void keepPlaced(QWidget *window, Placement placement)
+void placeAtEachShow(QWidget *window, Placement placement)
 {
-    if (auto *old = window->findChild<QObject *>(QStringLiteral("vcl_placer"), Qt::FindDirectChildrenOnly))
-        delete old;
-    new Placer(window, placement);
+    new EachShow(window, placement);
+}
+
+QMargins frameMargins(QWidget *window)
+{
+    if (!x11::available())
+        return window->windowHandle() ? plausible(window->windowHandle()->frameMargins()) : QMargins();
+    const QMargins device = window->isVisible() && window->windowHandle()->isExposed()
+                                ? plausible(x11::frameExtents(window->winId()).value_or(QMargins()))
+                                : comingExtents(window);
+    const qreal scale = scaleOf(window);
+    const auto up = [scale](int v) { return qCeil(v / scale); };
+    return QMargins(up(device.left()), up(device.top()), up(device.right()), up(device.bottom()));
 }
 
 } // namespace vcl

@@ -3,29 +3,29 @@
 
 #pragma once
 
+#include "vcl/platform/placementrule.h"
+
 #include <QMargins>
 
 class QWidget;
 
 namespace vcl {
 
-// Where a window's frame goes on its screen.
-enum class Placement {
-    // Centred on the whole screen.
-    Centred,
-    // Centred across the screen's free area, a third of the free height above.
-    CentredThirdAbove,
-};
+// Puts the window's frame where `placement` says, once, before the window is
+// mapped. Call it from the window's Show event (its showEvent, or an event
+// filter's QEvent::Show), once its size for this opening is settled. On X
+// the frame's extents are asked of the window manager first, and the place
+// goes with the map request (USPosition), so the window manager puts the
+// window there at once. Nothing moves the window afterwards, whoever moves
+// it; only if the program itself changes the window's size while nobody has
+// moved it is it placed again for its new size. Ends when the window hides.
+void placeOnShow(QWidget *window, Placement placement);
 
-// The window's frame margins once the window manager has framed it; until
-// then those of the first window framed in this run (the program's windows
-// share one frame style), or none.
-QMargins frameMargins(const QWidget *window);
+// The same at each opening of the window: an event filter on its Show event.
+void placeAtEachShow(QWidget *window, Placement placement);
 
-// Places the window's frame as `placement` says for the window's size when it
-// is shown, again as soon as the window manager has framed it (only then is
-// the frame's size known), and again whenever the window's size changes while
-// the reader has not moved it. Ends when the window hides.
-void keepPlaced(QWidget *window, Placement placement);
+// The window's frame margins in Qt's pixels: those the window manager has
+// given it, or, before it is mapped, those it will give it.
+QMargins frameMargins(QWidget *window);
 
 } // namespace vcl

@@ -3,26 +3,28 @@
 
 #pragma once
 
-#include "vcl/printing/offthread.h"
-
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <cups/cups.h>
-#include <functional>
-#include <optional>
+#include <mutex>
+#include <sys/socket.h>
+#include <vector>
 
 namespace vcl::cups {
 
-// How long CUPS may say nothing before a request of the program gives up
-// with "Printing system is not answering".
+// How long CUPS may say nothing, or take to accept a connection, before a
+// request of the program gives up with "Printing system is not answering".
 constexpr std::chrono::seconds kAnswerTime{10};
-// How long the windows wait for a piece of CUPS work done off their thread:
-// the answer time, and a little for what the work does besides.
-constexpr std::chrono::seconds kWorkLimit = kAnswerTime + std::chrono::seconds(2);
+// How often a wait on CUPS looks at the clock. It is also the socket's own
+// send and receive time limit, within which libcups' reads and writes must
+// make progress: shorter steps made healthy requests fail on a loaded machine.
+constexpr std::chrono::milliseconds kWaitStep{500};
 
 // The scheduler the calling thread's libcups talks to (CUPS_SERVER,
-// client.conf or cupsSetServer), taken along by work done on another thread.
+// client.conf or cupsSetServer), taken along by requests made on another
+// thread.
 struct Server {
     QByteArray host;
     int port = 0;
@@ -30,17 +32,50 @@ struct Server {
     QByteArray user;
 
     static Server current();
-    // Makes it the calling thread's scheduler, for Qt's own CUPS calls there.
+    // Makes it the calling thread's scheduler.
     void makeCurrent() const;
     // As the reader knows it: the socket path, or host:port.
     QString name() const;
 };
 
+// Thrown on the request thread when the program no longer wants the answer:
+// nothing is reported.
+struct RequestStopped {};
+
+class Connection;
+
+// Whether the program still waits for the answers of the requests on its
+// connections. Once it stops, each connection's socket is shut down, so that
+// a wait inside libcups ends at once rather than at its next look at the
+// clock, and no new connection is made.
+class Stop {
+public:
+    bool requested() const { return m_requested.load(); }
+    // From any thread.
+    void request();
+
+private:
+    friend class Connection;
+    struct Socket {
+        const Connection *owner;
+        int fd;
+        sockaddr_storage peer;
+        socklen_t length;
+    };
+    void watch(const Connection *owner, int fd);
+    void forget(const Connection *owner);
+
+    std::atomic<bool> m_requested{false};
+    std::mutex m_mutex;
+    std::vector<Socket> m_sockets;
+};
+
 // A connection of the program's own to CUPS, on which every wait gives up
-// once CUPS has said nothing for the answer time, and stays given up.
+// once CUPS has said nothing for the answer time, or at once when the program
+// stops waiting, and stays given up.
 class Connection {
 public:
-    explicit Connection(const Server &server);
+    Connection(const Server &server, Stop &stop);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -50,39 +85,26 @@ public:
     const Server &server() const { return m_server; }
     // Whether CUPS took the connection and then said nothing in time.
     bool silent() const { return m_silent; }
+    Stop &stop() const { return m_stop; }
+    // After each call on the connection: throws RequestStopped when the
+    // program stopped waiting, and EPrinter "Printing system is not
+    // answering" when CUPS said nothing in time.
+    void checkAnswered() const;
 
 private:
     static int keepWaiting(http_t *http, void *connection);
 
     Server m_server;
+    Stop &m_stop;
     http_t *m_http = nullptr;
+    // The socket the stop knows; libcups may open another when it reconnects.
+    int m_watchedFd = -1;
     bool m_silent = false;
 };
 
 // Throws EPrinter: CUPS took the connection and said nothing in time.
 [[noreturn]] void notAnswering(const Server &server);
-
-// Work that talks to CUPS, through libcups or Qt's own printing, done for the
-// windows on a thread of its own with the calling thread's scheduler. Work
-// of Qt's may wait on a silent scheduler for minutes: it is given up on after
-// the work limit, which throws "Printing system is not answering", and must
-// own everything it uses. Work over Connections only ends by itself within
-// the answer time of each wait, and may be waited for to the end.
-enum class Waiting { UpToTheLimit, ToTheEnd };
-template <typename Result>
-Result offThread(std::function<Result()> work, Waiting waiting = Waiting::UpToTheLimit)
-{
-    const Server server = Server::current();
-    std::optional<Result> result = resultOffThread<Result>(
-        [server, work = std::move(work)] {
-            server.makeCurrent();
-            return work();
-        },
-        waiting == Waiting::UpToTheLimit ? std::optional(std::chrono::milliseconds(kWorkLimit))
-                                         : std::nullopt);
-    if (!result)
-        notAnswering(server);
-    return std::move(*result);
-}
+// Throws EPrinter: CUPS took the connection and closed it without an answer.
+[[noreturn]] void connectionClosed(const Server &server);
 
 } // namespace vcl::cups

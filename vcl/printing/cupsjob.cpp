@@ -7,10 +7,7 @@
 #include "vcl/printing/cupsconnection.h"
 #include "vcl/printing/cupslibrary.h"
 
-#include <QFile>
-#include <cmath>
-#include <memory>
-#include <vector>
+#include <QIODevice>
 
 namespace vcl::cups {
 
@@ -18,50 +15,11 @@ namespace {
 
 // Pieces small enough that a job is read and sent a little at a time.
 constexpr qint64 kChunkSize = 16 * 1024;
-// Resolutions beyond this are no printer's.
-constexpr double kMaxDotsPerInch = 100000;
-
-struct DestsFree {
-    int count;
-    cups_dest_t *dests;
-    ~DestsFree() { library().cupsFreeDests(count, dests); }
-};
 
 // "Queue/instance" names an lpoptions instance of Queue; CUPS jobs go to Queue.
 QByteArray queuePart(const QString &queue)
 {
     return queue.section(QLatin1Char('/'), 0, 0).toUtf8();
-}
-
-struct IppFree {
-    void operator()(ipp_t *ipp) const { library().ippDelete(ipp); }
-};
-using Ipp = std::unique_ptr<ipp_t, IppFree>;
-
-// The queue's own attributes as CUPS holds them now; null when CUPS does not
-// know the queue or no scheduler takes the connection. cupsGetNamedDest is not
-// used: on a silent scheduler it goes on looking over a connection of its own
-// for minutes.
-Ipp queueAttributes(Connection &connection, const QString &queue, std::initializer_list<const char *> wanted)
-{
-    if (queue.isEmpty() || !connection.http())
-        return nullptr;
-    char uri[HTTP_MAX_URI];
-    library().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
-                               library().ippPort(), "/printers/%s", queuePart(queue).constData());
-    ipp_t *request = library().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    library().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    library().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                           library().cupsUser());
-    const std::vector<const char *> names(wanted);
-    library().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                            int(names.size()), nullptr, names.data());
-    Ipp response(library().cupsDoRequest(connection.http(), request, "/"));
-    if (connection.silent())
-        notAnswering(connection.server());
-    if (!response || library().ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
-        return nullptr;
-    return response;
 }
 
 // What CUPS said, without the full stop the error box adds itself.
@@ -73,7 +31,26 @@ QString cupsSaid()
     return said;
 }
 
-[[noreturn]] void refused(const QString &queue, ipp_status_t status, const QString &said)
+// `why` names the scheduler as %1.
+[[noreturn]] void notPrinted(const Connection &connection, const QString &queue, const QString &why)
+{
+    throw EPrinter(QStringLiteral("Printing system is not answering; the job for %1 was not printed (%2)")
+                       .arg(queue, why.arg(connection.server().name())));
+}
+
+// After each call on the connection: the program stopped waiting, or CUPS
+// said nothing in time.
+void checkAnswered(const Connection &connection, const QString &queue)
+{
+    if (connection.silent())
+        notPrinted(connection, queue,
+                   QStringLiteral("CUPS at %1 said nothing for ") + QString::number(kAnswerTime.count()) +
+                       QStringLiteral(" seconds"));
+    connection.checkAnswered();
+}
+
+[[noreturn]] void refused(const Connection &connection, const QString &queue, ipp_status_t status,
+                          const QString &said)
 {
     QString what;
     switch (status) {
@@ -85,8 +62,9 @@ QString cupsSaid()
         what = QStringLiteral("Printer is no longer available: %1");
         break;
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        what = QStringLiteral("Printing system is not answering; the job for %1 was not printed");
-        break;
+    case IPP_STATUS_ERROR_INTERNAL:
+        // libcups' own status for a connection that ended without an answer.
+        notPrinted(connection, queue, QStringLiteral("CUPS at %1 closed the connection"));
     default:
         what = QStringLiteral("Printer refused the job: %1");
         break;
@@ -97,34 +75,34 @@ QString cupsSaid()
     throw EPrinter(what);
 }
 
-[[noreturn]] void jobNotAnswered(const Connection &connection, const QString &queue)
+// Whether CUPS knows the queue right now.
+bool queueKnown(Connection &connection, const QString &queue)
 {
-    throw EPrinter(QStringLiteral("Printing system is not answering; the job for %1 was not printed (CUPS at "
-                                  "%2 said nothing for %3 seconds)")
-                       .arg(queue, connection.server().name())
-                       .arg(kAnswerTime.count()));
+    char uri[HTTP_MAX_URI];
+    library().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                               library().ippPort(), "/printers/%s", queuePart(queue).constData());
+    ipp_t *request = library().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    library().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    library().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                           library().cupsUser());
+    library().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                           "printer-name");
+    const Ipp response(library().cupsDoRequest(connection.http(), request, "/"));
+    checkAnswered(connection, queue);
+    if (!response)
+        refused(connection, queue, library().cupsLastError(), cupsSaid());
+    return library().ippGetStatusCode(response.get()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
-// Connects for a job and makes sure the queue is still there: for a queue
-// deleted since the job began, cupsCreateJob would only say "No such file or
-// directory".
-void connectForJob(Connection &connection, const QString &queue)
+// The job's start: a scheduler to send it to, and a queue CUPS knows.
+void checkQueue(Connection &connection, const QString &queue)
 {
-    if (!connection.http())
-        throw EPrinter(QStringLiteral("Printing system is not answering; the job for %1 was not printed "
-                                      "(no connection to %2)")
-                           .arg(queue, connection.server().name()));
-    Ipp known;
-    try {
-        known = queueAttributes(connection, queue, {"printer-name"});
-    } catch (const EPrinter &) {
-        jobNotAnswered(connection, queue);
+    if (!connection.http()) {
+        checkAnswered(connection, queue);
+        notPrinted(connection, queue, QStringLiteral("no connection to %1"));
     }
-    if (!known) {
-        const QString said =
-            library().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? cupsSaid() : QString();
-        refused(queue, IPP_STATUS_ERROR_NOT_FOUND, said.isEmpty() ? QStringLiteral("no such queue") : said);
-    }
+    if (queue.isEmpty() || !queueKnown(connection, queue))
+        throw EPrinter(QStringLiteral("Printer selected is not valid"));
 }
 
 // An empty job with the options on the queue; its id.
@@ -142,10 +120,15 @@ int createJob(Connection &connection, const QString &queue, const JobOptions &op
 
     const int jobId = library().cupsCreateJob(connection.http(), queuePart(queue).constData(), "",
                                               optionCount, cupsOptions);
+    checkAnswered(connection, queue);
     if (jobId == 0) {
-        if (connection.silent())
-            jobNotAnswered(connection, queue);
-        refused(queue, library().cupsLastError(), cupsSaid());
+        const ipp_status_t status = library().cupsLastError();
+        const QString said = cupsSaid();
+        // For a queue deleted since it was looked up, cupsCreateJob says only
+        // "No such file or directory".
+        if (status == IPP_STATUS_ERROR_INTERNAL && !queueKnown(connection, queue))
+            refused(connection, queue, IPP_STATUS_ERROR_NOT_FOUND, QStringLiteral("no such queue"));
+        refused(connection, queue, status, said);
     }
     return jobId;
 }
@@ -157,22 +140,27 @@ void sendDocument(Connection &connection, const QString &queue, int jobId, QIODe
 {
     const QByteArray name = queuePart(queue);
     const auto cancel = [&] {
-        if (connection.silent())
+        if (connection.silent() || connection.stop().requested())
             return;
-        Connection other(connection.server());
+        Connection other(connection.server(), connection.stop());
         if (other.http())
             library().cupsCancelJob2(other.http(), name.constData(), jobId, 0);
     };
+    const auto check = [&] {
+        if (connection.silent() || connection.stop().requested()) {
+            cancel();
+            checkAnswered(connection, queue);
+        }
+    };
     const auto lost = [&](ipp_status_t status, const QString &said) {
-        const bool silent = connection.silent();
         cancel();
-        if (silent)
-            jobNotAnswered(connection, queue);
-        refused(queue, status, said);
+        refused(connection, queue, status, said);
     };
 
-    if (library().cupsStartDocument(connection.http(), name.constData(), jobId, "", CUPS_FORMAT_PDF, 1) !=
-        HTTP_STATUS_CONTINUE)
+    const http_status_t started =
+        library().cupsStartDocument(connection.http(), name.constData(), jobId, "", CUPS_FORMAT_PDF, 1);
+    check();
+    if (started != HTTP_STATUS_CONTINUE)
         lost(library().cupsLastError(), cupsSaid());
 
     QByteArray chunk(kChunkSize, Qt::Uninitialized);
@@ -187,99 +175,27 @@ void sendDocument(Connection &connection, const QString &queue, int jobId, QIODe
         }
         if (read == 0)
             break;
-        if (library().cupsWriteRequestData(connection.http(), chunk.constData(), size_t(read)) !=
-            HTTP_STATUS_CONTINUE)
+        const http_status_t written =
+            library().cupsWriteRequestData(connection.http(), chunk.constData(), size_t(read));
+        check();
+        if (written != HTTP_STATUS_CONTINUE)
             lost(library().cupsLastError(), cupsSaid());
     }
 
     const ipp_status_t finished = library().cupsFinishDocument(connection.http(), name.constData());
+    check();
     if (finished > IPP_STATUS_OK_EVENTS_COMPLETE)
         lost(finished, cupsSaid());
 }
 
 } // namespace
 
-Queues queues()
+int sendJob(Connection &connection, const QString &queue, QIODevice &document, const JobOptions &options)
 {
-    return offThread<Queues>([] {
-        Queues found;
-        Connection connection(Server::current());
-        if (!connection.http())
-            return found;
-        cups_dest_t *dests = nullptr;
-        const int count = library().cupsGetDests2(connection.http(), &dests);
-        const DestsFree owner{count, dests};
-        if (connection.silent())
-            notAnswering(connection.server());
-        for (int i = 0; i < count; ++i) {
-            QString name = QString::fromUtf8(dests[i].name);
-            if (dests[i].instance)
-                name += QLatin1Char('/') + QString::fromUtf8(dests[i].instance);
-            if (dests[i].is_default)
-                found.defaultName = name;
-            found.names << name;
-        }
-        return found;
-    });
-}
-
-bool queueExists(const QString &queue)
-{
-    return offThread<bool>([queue] {
-        Connection connection(Server::current());
-        return queueAttributes(connection, queue, {"printer-name"}) != nullptr;
-    });
-}
-
-int dotsPerInch(int value, ipp_res_t units)
-{
-    const double dpi = units == IPP_RES_PER_CM ? value * 2.54 : double(value);
-    if (!(dpi >= 1 && dpi <= kMaxDotsPerInch))
-        return 0;
-    return int(std::lround(dpi));
-}
-
-int defaultResolution(const QString &queue)
-{
-    return offThread<int>([queue] {
-        Connection connection(Server::current());
-        const Ipp attributes = queueAttributes(connection, queue, {"printer-resolution-default"});
-        if (!attributes)
-            return 0;
-        ipp_attribute_t *attr =
-            library().ippFindAttribute(attributes.get(), "printer-resolution-default", IPP_TAG_RESOLUTION);
-        if (!attr)
-            return 0;
-        ipp_res_t units = IPP_RES_PER_INCH;
-        int yres = 0;
-        const int xres = library().ippGetResolution(attr, 0, &yres, &units);
-        // Device units are square, so the vertical resolution decides the font size.
-        return dotsPerInch(yres > 0 ? yres : xres, units);
-    });
-}
-
-int submitDocument(const QString &queue, QIODevice &document, const JobOptions &options)
-{
-    // Waited for to the end: the work reads the document.
-    QIODevice *source = &document;
-    return offThread<int>(
-        [queue, source, options] {
-            Connection connection(Server::current());
-            connectForJob(connection, queue);
-            const int jobId = createJob(connection, queue, options);
-            sendDocument(connection, queue, jobId, *source);
-            return jobId;
-        },
-        Waiting::ToTheEnd);
-}
-
-int submitPdf(const QString &queue, const QString &pdfPath, const JobOptions &options)
-{
-    QFile pdf(pdfPath);
-    if (!pdf.open(QIODevice::ReadOnly))
-        throw EPrinter(QStringLiteral("The job for %1 was not printed: the print file could not be read (%2)")
-                           .arg(queue, pdf.errorString()));
-    return submitDocument(queue, pdf, options);
+    checkQueue(connection, queue);
+    const int jobId = createJob(connection, queue, options);
+    sendDocument(connection, queue, jobId, document);
+    return jobId;
 }
 
 } // namespace vcl::cups

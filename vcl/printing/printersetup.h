@@ -3,56 +3,42 @@
 
 #pragma once
 
-#include <QByteArray>
-#include <QList>
+#include "vcl/printing/cupsjob.h"
+#include "vcl/printing/cupsprinters.h"
+
 #include <QPageLayout>
-#include <QPrinter>
 #include <QString>
-#include <QStringList>
-#include <memory>
-#include <utility>
 
 namespace vcl {
 
-using JobOptions = QList<std::pair<QByteArray, QByteArray>>;
-
-// The printer a job goes to and the settings it goes with. A QPrinter cannot be
-// copied, and Qt quietly swaps an unknown printer name for the default queue,
-// so the printer object keeps its choice in this plain value instead.
+// The printer a job goes to and the settings it goes with, as the print
+// dialog leaves them: a plain value the printer object keeps.
 struct PrinterSetup {
-    // The CUPS queue exactly as asked for, even when no such queue exists.
+    // The CUPS queue exactly as chosen, even when no such queue exists.
     QString name;
-    // Paper, orientation and the margins of the printer's printable area.
-    QPageLayout pageLayout;
+    // The paper with the printer's printable area on it, upright.
+    cups::Paper paper = unknownPaper();
+    bool landscape = false;
     // Dots per inch, the same both ways.
-    int resolution = 1200;
-    QPrinter::ColorMode colorMode = QPrinter::Color;
-    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
-    // The printer's own settings from the dialog's Properties, as name, value
-    // pairs in Qt's order.
-    QStringList cupsOptions;
+    int resolution = kFallbackResolution;
 
-    // The system's default printer with its defaults. Like forPrinter and
-    // newPrinter, it asks CUPS off the windows' thread and throws EPrinter
-    // "Printing system is not answering" when CUPS says nothing in time.
-    static PrinterSetup systemDefault();
-    // The named queue with its defaults; the name is kept even if unknown.
-    static PrinterSetup forPrinter(const QString &name);
-    // What a print dialog left in its printer.
-    static PrinterSetup fromPrinter(const QPrinter &printer);
+    // A resolution a printer does not state, or states beyond what any has,
+    // counts as unknown: the job is laid out at this one instead.
+    static constexpr int kFallbackResolution = 1200;
+    // For a printer that names no paper: A4, printed to its edges.
+    static cups::Paper unknownPaper() { return cups::Paper{QByteArray(), 21000, 29700}; }
 
-    // A printer for the print dialog, set up with these settings.
-    std::shared_ptr<QPrinter> newPrinter() const;
-    // Prepares a printer for the print dialog.
-    void applyTo(QPrinter &printer) const;
+    // The queue with its own defaults: its default paper, printable area,
+    // orientation and resolution.
+    static PrinterSetup defaultsOf(const cups::PrinterInfo &printer);
+
+    // The paper, upright or turned, and where on it the page is laid out:
+    // the printable area, turned with the paper.
+    QPageLayout pageLayout() const;
     // The CUPS options that carry these settings into a job: always one copy.
-    JobOptions jobOptions() const;
+    cups::JobOptions jobOptions() const;
 
     bool operator==(const PrinterSetup &) const = default;
 };
-
-// The printer's own dialog settings as Qt keeps them in its CUPS print engine.
-QStringList cupsOptionsOf(const QPrinter &printer);
-void setCupsOptions(QPrinter &printer, const QStringList &options);
 
 } // namespace vcl

@@ -6,60 +6,27 @@
 #include "vcl/core/exceptions.h"
 #include "vcl/printing/cupsconnection.h"
 #include "vcl/printing/cupsjob.h"
-#include "vcl/printing/cupslibrary.h"
-#include "vcl/printing/offthread.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPrinter>
+#include <QFile>
+#include <QPdfWriter>
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
 namespace vcl {
 
-namespace {
-
-// Runs at every page end: the events that came meanwhile are handled, so the
-// reader can go on using the windows (another Print then fails with
-// "Printing in progress"), and the job goes on whatever happens meanwhile.
-void handlePendingEvents()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-// Where libcups finds no scheduler at once.
-constexpr char kNoScheduler[] = "/nonexistent/booklets-no-cups.sock";
-
-// A PDF printer for the job's spool file. Qt asks CUPS for the default
-// printer whenever it makes a QPrinter, even one that only writes a file;
-// made off the windows' thread with no scheduler to ask, it asks nobody, and
-// the PDF it writes is the same.
-std::unique_ptr<QPrinter> newPdfPrinter()
-{
-    return std::move(*resultOffThread<std::unique_ptr<QPrinter>>(
-        [] {
-            cups::library().cupsSetServer(kNoScheduler);
-            auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            device->setOutputFormat(QPrinter::PdfFormat);
-            return device;
-        },
-        std::nullopt));
-}
-
-} // namespace
-
 TPrinter::TPrinter() = default;
 
 TPrinter::~TPrinter()
 {
-    finishJob();
+    shutDown();
 }
 
-const PrinterSetup &TPrinter::setup()
+const PrinterSetup &TPrinter::setup() const
 {
-    if (!m_setup)
-        m_setup = PrinterSetup::systemDefault();
-    return *m_setup;
+    static const PrinterSetup none;
+    return m_setup ? *m_setup : none;
 }
 
 void TPrinter::setSetup(const PrinterSetup &setup)
@@ -69,24 +36,25 @@ void TPrinter::setSetup(const PrinterSetup &setup)
     m_setup = setup;
 }
 
-void TPrinter::setPrinterName(const QString &name)
+void TPrinter::askForPrinters(QObject *context, PrintersAnswered answered)
 {
-    if (m_printing)
-        throw EPrinter(QStringLiteral("Printing in progress"));
-    m_setup = PrinterSetup::forPrinter(name);
+    const cups::Server server = cups::Server::current();
+    m_requests.post<cups::Printers>(
+        context,
+        [server](cups::Stop &stop) {
+            server.makeCurrent();
+            cups::Connection connection(server, stop);
+            return cups::askForPrinters(connection);
+        },
+        std::move(answered));
 }
 
 void TPrinter::beginDoc()
 {
     if (m_printing)
         throw EPrinter(QStringLiteral("Printing in progress"));
-    // A job being started holds the printer object too: CUPS is asked off the
-    // windows' thread, and a second Print meanwhile must not start another.
-    m_printing = true;
-    auto idle = qScopeGuard([this] { m_printing = false; });
     const PrinterSetup jobSetup = setup();
-    // Qt would quietly print on the default queue instead of a missing one.
-    if (!cups::queueExists(jobSetup.name))
+    if (jobSetup.name.isEmpty())
         throw EPrinter(QStringLiteral("Printer selected is not valid"));
 
     const QString folder = QDir::tempPath();
@@ -94,46 +62,79 @@ void TPrinter::beginDoc()
     if (!spool->open())
         throw EPrinter(QStringLiteral("Cannot print: no print file can be made in %1 (%2)")
                            .arg(QDir::toNativeSeparators(folder), spool->errorString()));
-    spool->close();
 
-    std::unique_ptr<QPrinter> device = newPdfPrinter();
-    device->setOutputFileName(spool->fileName());
+    // A PDF laid out for the printer: its paper, orientation and printable
+    // area, in its dots.
+    auto device = std::make_unique<QPdfWriter>(spool.get());
     device->setResolution(jobSetup.resolution);
-    device->setFullPage(false);
-    if (jobSetup.pageLayout.isValid())
-        device->setPageLayout(jobSetup.pageLayout);
-    device->setColorMode(jobSetup.colorMode);
-    device->setDocName(title());
+    device->setPageLayout(jobSetup.pageLayout());
+    device->setTitle(title());
     device->setCreator(QString());
-    if (!m_canvas.begin(device.get(), handlePendingEvents))
+    if (!m_canvas.begin(device.get()))
         throw EPrinter(QStringLiteral("Cannot print: the print file %1 cannot be written")
                            .arg(QDir::toNativeSeparators(spool->fileName())));
 
+    m_printing = true;
     m_jobSetup = jobSetup;
     m_spool = std::move(spool);
     m_device = std::move(device);
     m_pageWidth = m_device->width();
     m_pageHeight = m_device->height();
-    idle.dismiss();
 }
 
 void TPrinter::endDoc()
 {
-    if (!m_printing)
+    if (!m_printing || !m_device)
         return;
-    const auto idle = qScopeGuard([this] { finishJob(); });
-    // Ends the last page, handling pending events, and completes the PDF.
+    auto dropped = qScopeGuard([this] { dropJob(); });
+    // Ends the last page and completes the PDF.
     const bool written = m_canvas.end();
     m_device.reset();
-    if (!written)
+    if (!written || !m_spool->flush())
         throw EPrinter(
             QStringLiteral("The job for %1 was not printed: the print file %2 could not be written")
                 .arg(m_jobSetup.name, QDir::toNativeSeparators(m_spool->fileName())));
-    // Sent off the windows' thread; the events that come meanwhile are handled.
-    m_lastJobId = cups::submitPdf(m_jobSetup.name, m_spool->fileName(), m_jobSetup.jobOptions());
+    m_spool->close();
+
+    const cups::Server server = cups::Server::current();
+    const QString queue = m_jobSetup.name;
+    const QString path = m_spool->fileName();
+    const cups::JobOptions options = m_jobSetup.jobOptions();
+    m_requests.post<int>(
+        this,
+        [server, queue, path, options](cups::Stop &stop) {
+            QFile pdf(path);
+            if (!pdf.open(QIODevice::ReadOnly))
+                throw EPrinter(
+                    QStringLiteral("The job for %1 was not printed: the print file could not be read (%2)")
+                        .arg(queue, pdf.errorString()));
+            server.makeCurrent();
+            cups::Connection connection(server, stop);
+            return cups::sendJob(connection, queue, pdf, options);
+        },
+        [this](const cups::Outcome<int> &outcome) { jobAnswered(outcome); });
+    dropped.dismiss();
 }
 
-void TPrinter::finishJob() noexcept
+void TPrinter::jobAnswered(const cups::Outcome<int> &outcome)
+{
+    int jobId = 0;
+    QString failure;
+    try {
+        jobId = outcome.get();
+        m_lastJobId = jobId;
+    } catch (const Exception &e) {
+        failure = e.message();
+    } catch (const std::exception &e) {
+        failure = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        failure = QStringLiteral("Unknown error");
+    }
+    dropJob();
+    emit jobEnded(jobId, failure);
+}
+
+void TPrinter::dropJob() noexcept
 {
     m_canvas.end();
     m_device.reset();
@@ -142,10 +143,37 @@ void TPrinter::finishJob() noexcept
     m_printing = false;
 }
 
+void TPrinter::shutDown()
+{
+    m_requests.stop();
+    dropJob();
+}
+
+namespace {
+
+TPrinter *g_printer = nullptr;
+
+} // namespace
+
+void endPrinter()
+{
+    delete g_printer;
+    g_printer = nullptr;
+}
+
 TPrinter &Printer()
 {
-    static TPrinter printer;
-    return printer;
+    if (!g_printer) {
+        g_printer = new TPrinter;
+        // While the application ends: its request thread is joined and
+        // nothing of the printer object outlives the run.
+        static const bool ending = [] {
+            qAddPostRoutine(endPrinter);
+            return true;
+        }();
+        Q_UNUSED(ending);
+    }
+    return *g_printer;
 }
 
 } // namespace vcl

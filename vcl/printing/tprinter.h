@@ -4,14 +4,18 @@
 #pragma once
 
 #include "vcl/core/drawingsurface.h"
+#include "vcl/printing/cupsprinters.h"
 #include "vcl/printing/printersetup.h"
+#include "vcl/printing/requestthread.h"
 #include "vcl/printing/tprintercanvas.h"
 
+#include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
-class QPrinter;
+class QPdfWriter;
 class QTemporaryFile;
 
 namespace vcl {
@@ -19,30 +23,37 @@ namespace vcl {
 // The program-wide printer object: the current printer and its settings, the
 // job in progress and the drawing surface with its font.
 //
-// A job is drawn with Qt into a PDF at the printer's resolution and page
-// layout, then handed to CUPS through libcups, so that a queue refusing or
-// losing it is reported instead of Qt's silent success. CUPS is only ever
-// asked off the windows' thread, and a scheduler that says nothing for the
-// answer time (vcl/cupsconnection.h) ends the request with "Printing system
-// is not answering". At each page end and while CUPS is asked, pending events
-// are handled: the windows stay usable and nothing cancels the job.
-class TPrinter final : public PrintJobHost {
+// No window ever waits on the printing system. A job is drawn at once into a
+// PDF at the printer's resolution and page layout, then handed to CUPS through
+// libcups on the printer object's request thread (vcl/requestthread.h), so
+// that a queue refusing or losing it is reported instead of silently lost;
+// the printers the print dialog offers are asked for on that thread too. A
+// scheduler that says nothing for the answer time (vcl/cupsconnection.h)
+// ends the request with "Printing system is not answering". The object lives
+// from its first use to the end of the application, which stops its thread.
+class TPrinter final : public QObject, public PrintJobHost {
+    Q_OBJECT
 public:
     TPrinter();
     ~TPrinter() override;
-    TPrinter(const TPrinter &) = delete;
-    TPrinter &operator=(const TPrinter &) = delete;
 
     TPrinterCanvas &canvas() { return m_canvas; }
 
-    // The current printer: the system's default with its defaults until a
-    // confirmed print dialog chooses another.
-    const PrinterSetup &setup();
+    // The current printer: none until a confirmed print dialog chooses one
+    // (the dialog opens with the system's default printer then).
+    bool hasSetup() const { return m_setup.has_value(); }
+    const PrinterSetup &setup() const;
     // Makes it the current printer. Throws EPrinter "Printing in progress"
     // while a job is in progress, and the current printer stays.
     void setSetup(const PrinterSetup &setup);
-    // The named queue with its defaults; an unknown name fails at the next job.
-    void setPrinterName(const QString &name);
+
+    // Asks CUPS for its printers and what each offers, off the windows'
+    // thread; `answered` gets what CUPS said, or its error, on the windows'
+    // thread, unless `context` is gone by then.
+    using PrintersAnswered = std::function<void(const cups::Outcome<cups::Printers> &)>;
+    void askForPrinters(QObject *context, PrintersAnswered answered);
+    // Whether a request to CUPS, for printers or for a job, is under way.
+    bool busy() const { return m_requests.busy(); }
 
     // The job's document name: the program never sets one.
     QString title() const { return QString(); }
@@ -51,8 +62,8 @@ public:
     // Pages started in the job in progress, 1 for the first.
     int pageNumber() const { return m_canvas.pageNumber(); }
 
-    // PrintJobHost. Printing from the start of beginDoc, while CUPS is asked
-    // about the printer, to the end of endDoc.
+    // PrintJobHost. Printing from the start of beginDoc until CUPS has
+    // answered for the job that endDoc handed over.
     bool printing() const override { return m_printing; }
     void beginDoc() override;
     qint64 pageWidth() const override { return m_pageWidth; }
@@ -60,23 +71,40 @@ public:
     DrawingSurface &surface() override { return m_canvas; }
     void endDoc() override;
 
+    // Ends the request under way within the wait step and every one after
+    // it, answering none: for the end of the run.
+    void shutDown();
+
+signals:
+    // The job endDoc handed over has ended: CUPS accepted it as `jobId`, or
+    // it was not printed, for the reason `failure` says.
+    void jobEnded(int jobId, const QString &failure);
+
 private:
-    void finishJob() noexcept;
+    void jobAnswered(const cups::Outcome<int> &outcome);
+    void dropJob() noexcept;
 
     std::optional<PrinterSetup> m_setup;
     bool m_printing = false;
     // The settings the job in progress goes with.
     PrinterSetup m_jobSetup;
     std::unique_ptr<QTemporaryFile> m_spool;
-    std::unique_ptr<QPrinter> m_device;
+    std::unique_ptr<QPdfWriter> m_device;
     // After the device: the canvas paints on it and must end first.
     TPrinterCanvas m_canvas;
     qint64 m_pageWidth = 0;
     qint64 m_pageHeight = 0;
     int m_lastJobId = 0;
+    // Last: stopped and joined first, while everything its requests answer
+    // to still exists.
+    cups::RequestThread m_requests;
 };
 
-// The one printer object of the run.
+// The one printer object of the run, made at its first use.
 TPrinter &Printer();
+// Ends it, as the end of the application does: the request under way gives up
+// within the wait step, the request thread is joined and nothing it was asked
+// is answered any more. A later Printer() makes a new one.
+void endPrinter();
 
 } // namespace vcl

@@ -6,7 +6,7 @@
 #include "vcl/core/faces.h"
 
 #include <QGlyphRun>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
@@ -112,20 +112,19 @@ QFontMetrics TPrinterCanvas::metrics()
     return *m_metrics;
 }
 
-bool TPrinterCanvas::begin(QPrinter *printer, std::function<void()> pageEnded)
+bool TPrinterCanvas::begin(QPagedPaintDevice *device)
 {
-    if (m_printer || !printer)
+    if (m_printer || !device)
         return false;
-    m_dpi = printer->resolution();
+    m_dpi = device->logicalDpiY();
     forgetMeasures();
     m_pendingGlyphs.clear();
     m_pendingPositions.clear();
     m_pageInk.clear();
     m_pageInkBounds = QRect();
-    if (!m_painter.begin(printer))
+    if (!m_painter.begin(device))
         return false;
-    m_printer = printer;
-    m_pageEnded = std::move(pageEnded);
+    m_printer = device;
     m_page = 1;
     m_lastPageEnded = false;
     // Text is drawn opaque, its cell filled with white.
@@ -147,7 +146,6 @@ bool TPrinterCanvas::end()
     m_pageInkBounds = QRect();
     const bool ended = m_painter.end();
     m_printer = nullptr;
-    m_pageEnded = {};
     forgetMeasures();
     return ended;
 }
@@ -337,25 +335,20 @@ void TPrinterCanvas::newPage()
 {
     if (!m_printer)
         return;
-    const bool ended = m_lastPageEnded;
     flushGlyphs();
     m_pageInk.clear();
     m_pageInkBounds = QRect();
     m_printer->newPage();
     ++m_page;
     m_lastPageEnded = false;
-    if (!ended && m_pageEnded)
-        m_pageEnded();
 }
 
 void TPrinterCanvas::endPage()
 {
-    if (!m_printer || m_lastPageEnded)
+    if (!m_printer)
         return;
     flushGlyphs();
     m_lastPageEnded = true;
-    if (m_pageEnded)
-        m_pageEnded();
 }
 
 } // namespace vcl

@@ -16,10 +16,9 @@
 #include <QRect>
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace vcl {
 
@@ -59,9 +58,9 @@ public:
     // The vertical dots per inch the font is realised for.
     int resolution() const { return m_dpi; }
 
-    // Starts drawing on the printer's first page; false when it cannot be
-    // opened. pageEnded runs after each page has ended, the last one included.
-    bool begin(QPrinter *printer, std::function<void()> pageEnded = {});
+    // Starts drawing on the first page of a device laid out for the printer,
+    // at its resolution; false when it cannot be opened.
+    bool begin(QPagedPaintDevice *device);
     // Ends the last page if the job has not, then finishes the document.
     bool end();
     bool isActive() const { return m_printer != nullptr; }
@@ -102,9 +101,8 @@ private:
 
     PrinterFont m_font;
     int m_dpi = 1200;
-    QPrinter *m_printer = nullptr;
+    QPagedPaintDevice *m_printer = nullptr;
     QPainter m_painter;
-    std::function<void()> m_pageEnded;
     int m_page = 0;
     bool m_lastPageEnded = false;
     // What the job has measured in the current font; dropped when the font
