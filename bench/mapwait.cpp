@@ -132,6 +132,24 @@ long resident_kb(pid_t pid)
     return kb;
 }
 
+pid_t g_child = 0;
+
+// A window that is gone before it is watched is no fault of the program's:
+// the X errors such a race brings are passed over.
+int ignoreXError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+// The display lost: the program goes with it, and nothing is reported.
+int displayLost(Display *)
+{
+    if (g_child > 0)
+        kill(-g_child, SIGTERM);
+    fprintf(stderr, "mapwait: the display was lost\n");
+    _exit(1);
+}
+
 int usage()
 {
     fprintf(stderr, "usage: mapwait start|continue|memory N -- PROGRAM [ARG...]\n");
@@ -157,6 +175,8 @@ int main(int argc, char **argv)
         fprintf(stderr, "mapwait: no display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreXError);
+    XSetIOErrorHandler(displayLost);
     int damageError = 0;
     if (!XDamageQueryExtension(w.d, &w.damageEvent, &damageError)) {
         fprintf(stderr, "mapwait: the X server has no DAMAGE extension\n");
@@ -167,6 +187,7 @@ int main(int argc, char **argv)
 
     const double t0 = now_ms();
     const pid_t pid = fork();
+    g_child = pid;
     if (pid == 0) {
         // A group of its own, so that a wrapper's program ends with it.
         setpgid(0, 0);
