@@ -43,10 +43,6 @@ TApplication::TApplication(int &, char **argv) : QApplication(g_argc, startArgum
     installAccessibility();
     m_modalReturn = std::make_unique<MinimisedModalReturn>();
     installNativeEventFilter(m_modalReturn.get());
-    // The first text drawn needs the list of every installed font, which
-    // takes longer to read than the title screen takes to make and map; the
-    // font database is safe to use from any thread.
-    m_fontList = std::thread([] { QFontDatabase::families(); });
 }
 
 TApplication::~TApplication()
@@ -79,6 +75,14 @@ void TApplication::adoptForm(TForm *form)
     }
     form->setWindowIconText(m_title);
     form->afterCreation();
+    if (form->isVisible() && !m_fontList.joinable()) {
+        // The first text drawn needs the list of every installed font, which
+        // takes longer to read than the window manager takes to map the
+        // window: it is read meanwhile, on a thread of its own (the font
+        // database is safe to use from any), and not earlier, so that it
+        // does not slow the making of the window.
+        m_fontList = std::thread([] { QFontDatabase::families(); });
+    }
     // A form shown at creation is on the screen before the next one is made:
     // the reader sees the title screen while the rest of the program loads.
     form->waitUntilDrawn(FirstPictureLimitMs);

@@ -64,7 +64,7 @@ private:
 
     QString m_title;
     std::vector<TForm *> m_forms;
-    // Reads the system's font list while the first form is made and shown.
+    // Reads the system's font list while the first form shown is mapped.
     std::thread m_fontList;
     bool m_terminated = false;
     std::unique_ptr<MinimisedModalReturn> m_modalReturn;
