@@ -10,7 +10,9 @@
 #include "vcl/controls/tpanel.h"
 #include "vcl/controls/ttabbednotebook.h"
 #include "vcl/dialogs/tfinddialog.h"
+#include "vcl/dialogs/tprintdialog.h"
 #include "vcl/forms/tform.h"
+#include "vcl/printing/tprinter.h"
 #include "viewer/search.h"
 
 #include <QDialog>
@@ -19,7 +21,8 @@
 
 // What the suites read of the classes beyond what their users need: the
 // settings a control took from its form description, a form's modal result,
-// whether the application was asked to end, the search's last text. The
+// whether the application was asked to end, the last job's id, the hook that
+// drives the print dialog, the search's last text. The
 // classes name TestPeer their friend; nothing else reads it.
 
 namespace vcl {
@@ -37,6 +40,11 @@ struct TestPeer {
     static int tabsPerRow(const TTabbedNotebook &n) { return n.m_tabsPerRow; }
     static FormFont tabFont(const TTabbedNotebook &n) { return n.m_tabFont; }
     static bool terminated(const TApplication &a) { return a.m_terminated; }
+    static int lastJobId(const TPrinter &p) { return p.m_lastJobId; }
+    static void setPrintDialogShownHook(TPrintDialog::ShownHook hook)
+    {
+        TPrintDialog::setShownHook(std::move(hook));
+    }
 };
 
 } // namespace vcl

@@ -57,7 +57,7 @@ inline PrintRequest pressPrint(const Booklet &b, const std::function<void(QDialo
                                int timeoutMs = 60000)
 {
     PrintRequest r;
-    vcl::TPrintDialog::setShownHook([&](QDialog *dialog) {
+    vcl::TestPeer::setPrintDialogShownHook([&](QDialog *dialog) {
         r.dialogShown = true;
         inDialog(dialog);
         if (dialog->isVisible())
@@ -72,6 +72,6 @@ inline PrintRequest pressPrint(const Booklet &b, const std::function<void(QDialo
     // A box the request's end brought up.
     QTest::qWait(50);
     r.errors = errors.texts;
-    vcl::TPrintDialog::setShownHook({});
+    vcl::TestPeer::setPrintDialogShownHook({});
     return r;
 }

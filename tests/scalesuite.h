@@ -43,7 +43,7 @@ private slots:
     // A row that opened the print dialog leaves no hook behind.
     void cleanup()
     {
-        vcl::TPrintDialog::setShownHook({});
+        vcl::TestPeer::setPrintDialogShownHook({});
         verifyNoWindowLeft();
     }
 };

@@ -9,6 +9,7 @@
 
 #include "cupstest.h"
 #include "fakescheduler.h"
+#include "peer.h"
 #include "vcl/core/exceptions.h"
 #include "vcl/printing/tprinter.h"
 #include "viewer/pagelayout.h"
@@ -341,7 +342,7 @@ void TestCupsPrinting::landscapeGivesAWiderPage()
         Lines lines(text);
         viewer::printPlainPage(host, lines,
                                [] { Printer().canvas().setFont(QStringLiteral("Courier New"), 10); });
-        QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+        QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
         widths[turned] = Printer().pageWidth();
         QVERIFY(host.runs.size() > 2);
         firstPart[turned] = host.runs[0].text.size();
@@ -365,7 +366,7 @@ void TestCupsPrinting::stoppedQueueHoldsTheJob()
     viewer::printPlainPage(host, lines);
     QVERIFY(!Printer().printing());
     QCOMPARE(host.end.failure, QString());
-    const int jobId = Printer().lastJobId();
+    const int jobId = vcl::TestPeer::lastJobId(Printer());
     QVERIFY(jobId > 0);
     const cupstest::Job held = cupstest::job(jobId);
     QCOMPARE(held.printer, queue);
@@ -413,7 +414,7 @@ void TestCupsPrinting::failedJobsRaiseAndLeaveThePrinterIdle()
         queue = m_queues.last();
     }
     cupstest::useQueue(queue);
-    const int jobBefore = Printer().lastJobId();
+    const int jobBefore = vcl::TestPeer::lastJobId(Printer());
 
     // Answers held back, so that the queue can go while the job is sent.
     cupstest::FakeScheduler slow(cupstest::FakeScheduler::Mode::Slow);
@@ -445,7 +446,7 @@ void TestCupsPrinting::failedJobsRaiseAndLeaveThePrinterIdle()
     QVERIFY2(raised.startsWith(QString(message).replace(QLatin1String("%1"), queue)), qPrintable(raised));
     QVERIFY(!raised.endsWith(QLatin1Char('.')));
     QVERIFY(!Printer().printing());
-    QCOMPARE(Printer().lastJobId(), jobBefore);
+    QCOMPARE(vcl::TestPeer::lastJobId(Printer()), jobBefore);
     QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
 
     // The program goes on: the next job on a good queue prints.
@@ -458,7 +459,7 @@ void TestCupsPrinting::printAndCheckGood()
     RecordingHost host;
     Lines lines({QStringLiteral("Next job prints")});
     viewer::printPlainPage(host, lines);
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     QStringList words;
     for (const cupstest::Word &w : cupstest::readPdf(m_goodPdf).words)
         words << w.text;

@@ -131,7 +131,7 @@ private slots:
 
 void TestLook::cleanup()
 {
-    vcl::TPrintDialog::setShownHook({});
+    vcl::TestPeer::setPrintDialogShownHook({});
     verifyNoWindowLeft();
 }
 
@@ -293,7 +293,7 @@ void TestLook::returnOnThePrintersListPressesPrint()
     Booklet b(titleNamed(QStringLiteral("orvane")));
     QVERIFY(b.open());
     bool popupShown = true;
-    vcl::TPrintDialog::setShownHook([&](QDialog *dialog) {
+    vcl::TestPeer::setPrintDialogShownHook([&](QDialog *dialog) {
         auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
         QVERIFY(printers);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -306,7 +306,7 @@ void TestLook::returnOnThePrintersListPressesPrint()
         }
     });
     const bool confirmed = vcl::TPrintDialog(b.dlg()).run(printers);
-    vcl::TPrintDialog::setShownHook({});
+    vcl::TestPeer::setPrintDialogShownHook({});
     QVERIFY(!popupShown);
     QVERIFY(confirmed);
     b.dlg()->hide();

@@ -5,6 +5,7 @@
 // and what a confirmed or cancelled dialog leaves behind, on real CUPS queues.
 
 #include "cupstest.h"
+#include "peer.h"
 #include "vcl/core/exceptions.h"
 #include "vcl/dialogs/tprintdialog.h"
 #include "vcl/printing/tprinter.h"
@@ -31,7 +32,7 @@ bool runDialog(const std::function<void(QDialog *)> &hook, bool *hookRan = nullp
 {
     const vcl::cups::Printers printers = cupstest::printers();
     bool ran = false;
-    TPrintDialog::setShownHook([&](QDialog *dialog) {
+    vcl::TestPeer::setPrintDialogShownHook([&](QDialog *dialog) {
         ran = true;
         hook(dialog);
         if (dialog->isVisible()) {
@@ -40,7 +41,7 @@ bool runDialog(const std::function<void(QDialog *)> &hook, bool *hookRan = nullp
         }
     });
     const auto reset = qScopeGuard([&] {
-        TPrintDialog::setShownHook({});
+        vcl::TestPeer::setPrintDialogShownHook({});
         if (hookRan)
             *hookRan = ran;
     });
@@ -138,7 +139,7 @@ void TestPrintDialog::init()
 void TestPrintDialog::cleanup()
 {
     cupsSetServer(nullptr);
-    TPrintDialog::setShownHook({});
+    vcl::TestPeer::setPrintDialogShownHook({});
     if (Printer().printing())
         cupstest::endJob();
     QVERIFY(!anyDialogVisible());
@@ -164,7 +165,7 @@ void TestPrintDialog::notConfirmedPrintsNothing()
 {
     QFETCH(QString, how);
     const int jobs = jobCount(m_queue) + jobCount(m_other);
-    const int lastJob = Printer().lastJobId();
+    const int lastJob = vcl::TestPeer::lastJobId(Printer());
     const bool confirmed = runDialog([&](QDialog *dialog) {
         // A choice made and then not confirmed is not applied.
         QVERIFY(cupstest::choosePrinter(dialog, m_other));
@@ -180,7 +181,7 @@ void TestPrintDialog::notConfirmedPrintsNothing()
     });
     QVERIFY(!confirmed);
     QCOMPARE(Printer().setup().name, m_queue);
-    QCOMPARE(Printer().lastJobId(), lastJob);
+    QCOMPARE(vcl::TestPeer::lastJobId(Printer()), lastJob);
     QVERIFY(!Printer().printing());
     QCOMPARE(jobCount(m_queue) + jobCount(m_other), jobs);
 }
@@ -266,7 +267,7 @@ void TestPrintDialog::offersOnlyTheWholeDocument()
     }
     Printer().surface().endPage();
     QCOMPARE(cupstest::endJob().failure, QString());
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     const cupstest::Pdf pdf = cupstest::readPdf(m_queuePdf);
     QCOMPARE(pdf.pages, 3);
     QCOMPARE(pdf.words.size(), 3);
@@ -292,8 +293,8 @@ void TestPrintDialog::printsOneCopyWhateverTheCount()
     QVERIFY(!copiesEnabled);
 
     printOnePage(QStringLiteral("Once"));
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
-    QCOMPARE(cupstest::job(Printer().lastJobId()).copies, 1);
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
+    QCOMPARE(cupstest::job(vcl::TestPeer::lastJobId(Printer())).copies, 1);
     // CUPS makes copies for this driver: three would be three pages.
     const cupstest::Pdf pdf = cupstest::readPdf(m_queuePdf);
     QCOMPARE(pdf.pages, 1);
@@ -343,8 +344,8 @@ void TestPrintDialog::chosenPrinterBecomesCurrent()
     QCOMPARE(Printer().canvas().resolution(), 300);
     Printer().surface().textOut(0, 0, u"Chosen");
     QCOMPARE(cupstest::endJob().failure, QString());
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
-    const cupstest::Job job = cupstest::job(Printer().lastJobId());
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
+    const cupstest::Job job = cupstest::job(vcl::TestPeer::lastJobId(Printer()));
     QCOMPARE(job.printer, m_other);
     QCOMPARE(job.orientation, int(IPP_ORIENT_LANDSCAPE));
     QCOMPARE(job.resolution, 300);
@@ -383,7 +384,7 @@ void TestPrintDialog::printerPropertiesGoWithTheJob()
     QCOMPARE(Printer().canvas().resolution(), 300);
     Printer().surface().textOut(0, 0, u"Draft");
     QCOMPARE(cupstest::endJob().failure, QString());
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     // The driver was told, and told the printer.
     QVERIFY(cupstest::readPdf(m_queuePdf).header.contains("@PJL SET RESOLUTION=300"));
 }
@@ -408,8 +409,8 @@ void TestPrintDialog::confirmingDuringAJobFails()
     QCOMPARE(Printer().setup().name, m_queue);
     Printer().surface().textOut(0, 2 * Printer().surface().cellHeight(), u"completes");
     QCOMPARE(cupstest::endJob().failure, QString());
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
-    QCOMPARE(cupstest::job(Printer().lastJobId()).printer, m_queue);
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
+    QCOMPARE(cupstest::job(vcl::TestPeer::lastJobId(Printer())).printer, m_queue);
     QCOMPARE(cupstest::readPdf(m_queuePdf).words.size(), 2);
 }
 

@@ -61,15 +61,21 @@ QList<QStringList> viewWords(vcl::TMemo *view)
 }
 
 // While a request waits: the reader switches pages every 100 ms, and each
-// switch must be painted; the window is also asked to repaint every 20 ms,
-// and the longest time it went without a paint is noted.
+// switch must be painted; the page control is also asked to repaint every
+// 20 ms, and the longest time the window went without a paint is noted.
 class RepaintProbe final : public QObject {
 public:
     explicit RepaintProbe(const Booklet &b) : m_b(b)
     {
         qApp->installEventFilter(this);
         QObject::connect(&m_switch, &QTimer::timeout, this, [this] { switchPage(); });
-        QObject::connect(&m_ask, &QTimer::timeout, this, [this] { m_b.dlg()->update(); });
+        QObject::connect(&m_ask, &QTimer::timeout, this, [this] {
+            // Counted only while the window takes input: a dialog or box over
+            // it is a wait of the reader's own.
+            if (!takesInput())
+                m_sinceGap.restart();
+            m_b.notebook()->update();
+        });
         m_switch.start(100);
         m_ask.start(20);
         m_sinceGap.start();
@@ -85,7 +91,7 @@ public:
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(watched);
-        if (w->window() == m_b.dlg())
+        if (w->window() == m_b.dlg() && takesInput())
             longestGapMs = std::max(longestGapMs, m_sinceGap.restart());
         if (m_pending && (w == m_target || m_target->isAncestorOf(w))) {
             slowestSwitchMs = std::max(slowestSwitchMs, m_sinceSwitch.elapsed());
@@ -95,12 +101,16 @@ public:
     }
 
 private:
+    // Not under the print dialog, the About box or a message box.
+    bool takesInput() const
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        return (!modal || modal == m_b.dlg()) && m_b.dlg()->isVisible();
+    }
+
     void switchPage()
     {
-        // Only while the window takes input: not under the print dialog or a
-        // message box.
-        QWidget *modal = QApplication::activeModalWidget();
-        if (m_pending || (modal && modal != m_b.dlg()) || !m_b.dlg()->isVisible())
+        if (m_pending || !takesInput())
             return;
         const int next = m_b.notebook()->pageIndex() == kPage ? 4 : kPage;
         m_target = m_b.notebook()->pages().at(next);
@@ -168,7 +178,7 @@ void TestPrintFaults::cleanup()
 {
     cupsSetServer(nullptr);
     qputenv("TMPDIR", m_tmpEnv);
-    vcl::TPrintDialog::setShownHook({});
+    vcl::TestPeer::setPrintDialogShownHook({});
     QVERIFY(!Printer().printing());
     QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
     verifyNoWindowLeft();
@@ -179,15 +189,15 @@ void TestPrintFaults::nextJobPrintsWhole(const Booklet &b)
     cupsSetServer(nullptr);
     qputenv("TMPDIR", m_tmpEnv);
     b.clickTab(kPage);
-    const int before = Printer().lastJobId();
+    const int before = vcl::TestPeer::lastJobId(Printer());
     const PrintRequest r = pressPrint(b, [&](QDialog *dialog) {
         QVERIFY(cupstest::choosePrinter(dialog, m_good));
         dialog->accept();
     });
     QVERIFY(r.ended);
     QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(QLatin1Char('\n'))));
-    QVERIFY(Printer().lastJobId() != before);
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(vcl::TestPeer::lastJobId(Printer()) != before);
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     QCOMPARE(cupstest::linesOf(cupstest::readPdf(m_goodPdf), false).words, viewWords(b.memo(kView)));
 }
 
@@ -313,7 +323,7 @@ void TestPrintFaults::faultIsReportedAndTheNextJobPrints()
     if (when == QLatin1String("press"))
         inflict();
 
-    const int before = Printer().lastJobId();
+    const int before = vcl::TestPeer::lastJobId(Printer());
     qint64 boxAfterSilenceMs = -1;
     RepaintProbe probe(b);
     const PrintRequest r = pressPrint(
@@ -335,7 +345,7 @@ void TestPrintFaults::faultIsReportedAndTheNextJobPrints()
           r.elapsedMs, probe.slowestSwitchMs, probe.switches, probe.longestGapMs);
     QVERIFY(r.ended);
     QVERIFY(!Printer().printing());
-    QCOMPARE(Printer().lastJobId() != before, message.isEmpty() && dialog);
+    QCOMPARE(vcl::TestPeer::lastJobId(Printer()) != before, message.isEmpty() && dialog);
     QCOMPARE(r.dialogShown, dialog);
     QVERIFY2(probe.slowestSwitchMs <= kRepaintMs, qPrintable(QString::number(probe.slowestSwitchMs)));
     if (message.isEmpty()) {
@@ -370,7 +380,7 @@ void TestPrintFaults::stoppedQueueHoldsTheJobUntilStarted()
     QVERIFY(!pdf.isEmpty());
     m_queues << queue;
 
-    const int before = Printer().lastJobId();
+    const int before = vcl::TestPeer::lastJobId(Printer());
     const PrintRequest r = pressPrint(b, [&](QDialog *dialog) {
         QVERIFY(cupstest::choosePrinter(dialog, queue));
         dialog->accept();
@@ -378,8 +388,8 @@ void TestPrintFaults::stoppedQueueHoldsTheJobUntilStarted()
     // Not an error, and nothing waits for the stopped printer.
     QVERIFY(r.ended);
     QCOMPARE(r.errors, QStringList());
-    QVERIFY(Printer().lastJobId() != before);
-    const int jobId = Printer().lastJobId();
+    QVERIFY(vcl::TestPeer::lastJobId(Printer()) != before);
+    const int jobId = vcl::TestPeer::lastJobId(Printer());
     const cupstest::Job held = cupstest::job(jobId);
     QVERIFY2(held.state == IPP_JSTATE_PENDING || held.state == IPP_JSTATE_HELD,
              qPrintable(QStringLiteral("job state %1").arg(held.state)));
@@ -413,9 +423,11 @@ void TestPrintFaults::everyHandlerWorksWhileCupsSaysNothing()
         vcl::TFindDialog *find = b.openFind();
         QVERIFY(find);
         findEdit(find)->setText(QStringLiteral("the"));
+        // The page the search looks at: the probe goes on switching pages.
+        const int page = b.notebook()->pageIndex();
         QTest::mouseClick(findNextButton(find), Qt::LeftButton);
         QTRY_VERIFY(!findDialogOpen(find));
-        QVERIFY(b.memo(b.notebook()->pageIndex() + 1)->selLength() > 0);
+        QVERIFY(b.memo(page + 1)->selLength() > 0);
         steps << QStringLiteral("search");
     });
     QTimer::singleShot(3000, b.dlg(), [&] {
@@ -477,7 +489,7 @@ void TestPrintFaults::printsThePageAsItWasWhenPrintWasPressed()
     cupsSetServer(nullptr);
     QVERIFY(r.ended);
     QCOMPARE(r.errors, QStringList());
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     const QList<QStringList> printed = cupstest::linesOf(cupstest::readPdf(m_goodPdf), false).words;
     QCOMPARE(printed.mid(1), cupstest::wordsOf(lines));
     // The edit stands in the view, and the next Print takes it.
@@ -487,7 +499,7 @@ void TestPrintFaults::printsThePageAsItWasWhenPrintWasPressed()
         d->accept();
     });
     QCOMPARE(again.errors, QStringList());
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     QCOMPARE(cupstest::linesOf(cupstest::readPdf(m_goodPdf), false).words.value(1),
              (QStringList{"Zanzibar", "Records", "Desk"}));
 }
@@ -532,7 +544,7 @@ void TestPrintFaults::exitDuringAWaitEndsThePrintingAtOnce()
         [&](QWidget *) {
             b.clickTab(kPage);
             cupsSetServer(scheduler.address().constData());
-            vcl::TPrintDialog::setShownHook([&](QDialog *d) {
+            vcl::TestPeer::setPrintDialogShownHook([&](QDialog *d) {
                 cupstest::choosePrinter(d, m_good);
                 d->accept();
             });
@@ -566,7 +578,7 @@ void TestPrintFaults::exitDuringAWaitEndsThePrintingAtOnce()
     QTest::qWait(200);
     QCOMPARE(errors.texts, QStringList());
     cupsSetServer(nullptr);
-    vcl::TPrintDialog::setShownHook({});
+    vcl::TestPeer::setPrintDialogShownHook({});
     QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
 
     // The next run of the printer object prints.

@@ -98,7 +98,7 @@ void TestPrinting::cleanupTestCase()
 Printed TestPrinting::print(const Booklet &b, const std::function<void(QDialog *)> &adjust, bool accept)
 {
     Printed p;
-    const int before = Printer().lastJobId();
+    const int before = vcl::TestPeer::lastJobId(Printer());
     const PrintRequest r = pressPrint(b, [&](QDialog *dialog) {
         if (!cupstest::choosePrinter(dialog, m_queue))
             QTest::qFail("the test queue is not in the dialog", __FILE__, __LINE__);
@@ -113,8 +113,8 @@ Printed TestPrinting::print(const Booklet &b, const std::function<void(QDialog *
         QTest::qFail("the request did not end", __FILE__, __LINE__);
     p.dialogShown = r.dialogShown;
     p.errors = r.errors;
-    if (Printer().lastJobId() != before) {
-        p.jobId = Printer().lastJobId();
+    if (vcl::TestPeer::lastJobId(Printer()) != before) {
+        p.jobId = vcl::TestPeer::lastJobId(Printer());
         if (!cupstest::waitForJob(p.jobId))
             QTest::qFail("the job did not complete", __FILE__, __LINE__);
         p.pdf = cupstest::readPdf(m_pdf);
@@ -212,11 +212,11 @@ void TestPrinting::cancellingPrintsNothing()
 {
     Booklet b(orvane::title());
     QVERIFY(b.open());
-    const int before = Printer().lastJobId();
+    const int before = vcl::TestPeer::lastJobId(Printer());
     const Printed p = print(b, {}, false);
     QVERIFY(p.dialogShown);
     QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(QLatin1Char('\n'))));
-    QCOMPARE(Printer().lastJobId(), before);
+    QCOMPARE(vcl::TestPeer::lastJobId(Printer()), before);
 }
 
 void TestPrinting::copiesHaveNoEffect()
@@ -274,13 +274,13 @@ void TestPrinting::aVanishedPrinterIsReportedAndALaterRequestWorks()
     QVERIFY(b.open());
     const QString gone = cupstest::uniqueQueueName(QStringLiteral("gone"));
     QVERIFY(!cupstest::addQueue(gone).isEmpty());
-    const int before = Printer().lastJobId();
+    const int before = vcl::TestPeer::lastJobId(Printer());
     const Printed failed = print(b, [&](QDialog *d) {
         cupstest::choosePrinter(d, gone);
         cupstest::removeQueue(gone);
     });
     QCOMPARE(failed.errors, QStringList{"Orvane|Printer selected is not valid."});
-    QCOMPARE(Printer().lastJobId(), before);
+    QCOMPARE(vcl::TestPeer::lastJobId(Printer()), before);
     QVERIFY(!Printer().printing());
     const Printed later = print(b);
     QVERIFY(later.errors.isEmpty());
@@ -294,7 +294,7 @@ void TestPrinting::pageChangeAndExitDuringAJob()
     cupstest::FakeScheduler slow(cupstest::FakeScheduler::Mode::Slow);
     QVERIFY(slow.isListening());
     slow.setDelay(std::chrono::milliseconds(400));
-    const int before = Printer().lastJobId();
+    const int before = vcl::TestPeer::lastJobId(Printer());
     bool exitPressed = false;
     QList<QStringList> expected;
     cupstest::JobWatch watch;
@@ -313,7 +313,7 @@ void TestPrinting::pageChangeAndExitDuringAJob()
         [&](QWidget *) {
             b.clickTab(1);
             expected = cupstest::wordsOf(displayLines(b.memo(2)));
-            vcl::TPrintDialog::setShownHook([&](QDialog *d) {
+            vcl::TestPeer::setPrintDialogShownHook([&](QDialog *d) {
                 cupstest::choosePrinter(d, m_queue);
                 d->accept();
             });
@@ -334,7 +334,7 @@ void TestPrinting::pageChangeAndExitDuringAJob()
     // page printed is the one chosen at the start.
     const cupstest::JobWatch::End end = watch.wait();
     cupsSetServer(nullptr);
-    vcl::TPrintDialog::setShownHook({});
+    vcl::TestPeer::setPrintDialogShownHook({});
     QCOMPARE(end.failure, QString());
     QVERIFY(end.jobId > before);
     QVERIFY(cupstest::waitForJob(end.jobId));

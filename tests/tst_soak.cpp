@@ -117,7 +117,7 @@ public:
             m_history << QStringList{b.memo(n)->text()};
         }
         vcl::setBeepHook([] {});
-        vcl::TPrintDialog::setShownHook([this](QDialog *d) { printDialog(d); });
+        vcl::TestPeer::setPrintDialogShownHook([this](QDialog *d) { printDialog(d); });
         // Modal windows run their own loops inside a step; this answers them.
         m_dismisser.setInterval(15);
         // The answer is a call of its own: a modal window it opens in turn
@@ -128,7 +128,7 @@ public:
     }
     ~Soak()
     {
-        vcl::TPrintDialog::setShownHook({});
+        vcl::TestPeer::setPrintDialogShownHook({});
         vcl::setBeepHook({});
         QApplication::clipboard()->clear();
     }

@@ -8,6 +8,7 @@
 
 #include "cupstest.h"
 #include "fakescheduler.h"
+#include "peer.h"
 #include "vcl/core/exceptions.h"
 #include "vcl/core/faces.h"
 #include "vcl/printing/cupsconnection.h"
@@ -507,9 +508,9 @@ void TestTPrinter::documentNameIsEmpty()
     CUPSTEST_REQUIRE();
     cupstest::useQueue(m_queue);
     print(QStringLiteral("Untitled job"));
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     QCOMPARE(Printer().title(), QString());
-    const cupstest::Job job = cupstest::job(Printer().lastJobId());
+    const cupstest::Job job = cupstest::job(vcl::TestPeer::lastJobId(Printer()));
     QCOMPARE(job.printer, m_queue);
     QCOMPARE(job.name, QString());
     const cupstest::Pdf pdf = cupstest::readPdf(m_queuePdf);
@@ -524,7 +525,7 @@ void TestTPrinter::fontIsKeptFromJobToJob()
     Printer().canvas().setFontStyle(true, false);
     Printer().canvas().setFont(QStringLiteral("Courier New"), 12);
     print(QStringLiteral("First"));
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
 
     Printer().beginDoc();
     QCOMPARE(Printer().canvas().font(),
@@ -533,7 +534,7 @@ void TestTPrinter::fontIsKeptFromJobToJob()
              int(std::lround(12 * Printer().canvas().resolution() / 72.0)));
     Printer().surface().textOut(0, 0, u"Second");
     QCOMPARE(cupstest::endJob().failure, QString());
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     const cupstest::Pdf pdf = cupstest::readPdf(m_queuePdf);
     QCOMPARE(wordsOf(pdf), QStringLiteral("Second"));
     QCOMPARE(pdf.fonts, QStringList{QStringLiteral("LiberationMono-Bold")});
@@ -564,7 +565,7 @@ void TestTPrinter::secondBeginDocLeavesTheJobAlone()
     Printer().surface().endPage();
     QCOMPARE(cupstest::endJob().failure, QString());
     QVERIFY(!Printer().printing());
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     const cupstest::Pdf pdf = cupstest::readPdf(m_queuePdf);
     QCOMPARE(pdf.pages, 1);
     QCOMPARE(wordsOf(pdf), QStringLiteral("Running job goes on"));
@@ -667,7 +668,7 @@ void TestTPrinter::invalidPrinterThenAGoodOne()
     QFETCH(QString, fault);
     QFETCH(QString, message);
     CUPSTEST_REQUIRE();
-    const int jobBefore = Printer().lastJobId();
+    const int jobBefore = vcl::TestPeer::lastJobId(Printer());
     QString queue = m_queue;
     if (fault == QLatin1String("unknown")) {
         queue = QStringLiteral("Booklets-NoSuchPrinter");
@@ -701,15 +702,15 @@ void TestTPrinter::invalidPrinterThenAGoodOne()
     }
     QCOMPARE(raised, QString(message).replace(QLatin1String("%1"), queue));
     QVERIFY(!Printer().printing());
-    QCOMPARE(Printer().lastJobId(), jobBefore);
+    QCOMPARE(vcl::TestPeer::lastJobId(Printer()), jobBefore);
     QCOMPARE(cupstest::spoolFiles(m_tmp.path()), QStringList());
 
     // A later request tries again, here with a good printer.
     cupsSetServer(nullptr);
     cupstest::useQueue(m_queue);
     QCOMPARE(print(QStringLiteral("Good printer")), QString());
-    QVERIFY(Printer().lastJobId() != jobBefore);
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(vcl::TestPeer::lastJobId(Printer()) != jobBefore);
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     QCOMPARE(wordsOf(cupstest::readPdf(m_queuePdf)), QStringLiteral("Good printer"));
 }
 
@@ -753,7 +754,7 @@ void TestTPrinter::readErrorWhileSendingEndsTheJob()
 
     cupstest::useQueue(m_queue);
     print(QStringLiteral("Whole job"));
-    QVERIFY(cupstest::waitForJob(Printer().lastJobId()));
+    QVERIFY(cupstest::waitForJob(vcl::TestPeer::lastJobId(Printer())));
     QCOMPARE(wordsOf(cupstest::readPdf(m_queuePdf)), QStringLiteral("Whole job"));
 }
 

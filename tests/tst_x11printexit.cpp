@@ -4,7 +4,8 @@
 // Both programs, run as a reader runs them on an X server with a window
 // manager, end within a second of Exit or Alt+F4 (the window manager's
 // Close) while their printing system says nothing or answers slowly, at Print
-// or while the job is sent; and nothing is said on the way out.
+// or while the job is sent; and nothing is said on the way out. A window only
+// minimised while the printers are asked for still gets its print dialog.
 
 #include "cupstest.h"
 #include "fakescheduler.h"
@@ -47,6 +48,31 @@ QString nextActive(const QString &was)
     return changed ? now : QString();
 }
 
+// Starts a program on the X server, talking to the scheduler at `address`.
+[[nodiscard]] bool startProgram(QProcess &run, const QString &path, const QByteArray &address)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(address));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(path);
+    return run.waitForStarted();
+}
+
+// Continue pressed on the title screen once it is active: the booklet
+// window's caption once it is, empty when either did not come.
+QString continueToBooklet()
+{
+    const QString title = nextActive(QString());
+    if (title.isEmpty()) {
+        qWarning("no title screen became active");
+        return {};
+    }
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    return nextActive(title);
+}
+
 } // namespace
 
 class TestX11PrintExit : public QObject {
@@ -56,13 +82,14 @@ private slots:
     void initTestCase();
     void endsWithinASecond_data();
     void endsWithinASecond();
+    void aMinimisedWindowStillGetsItsDialog();
 };
 
 void TestX11PrintExit::initTestCase()
 {
     CUPSTEST_REQUIRE();
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("needs xdotool");
+        QFAIL("needs xdotool (scripts/setup.sh installs it)");
 }
 
 void TestX11PrintExit::endsWithinASecond_data()
@@ -95,19 +122,12 @@ void TestX11PrintExit::endsWithinASecond()
     const Mode mode = fault == QLatin1String("silent") ? Mode::Silent : Mode::Slow;
 
     QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(scheduler.address()));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::ForwardedChannels);
-    run.start(program == QLatin1String("orvane") ? QStringLiteral(BOOKLETS_ORVANE)
-                                                 : QStringLiteral(BOOKLETS_KESTRIN));
-    QVERIFY(run.waitForStarted());
-    const QString title = nextActive(QString());
-    QVERIFY(!title.isEmpty());
+    QVERIFY(startProgram(run,
+                         program == QLatin1String("orvane") ? QStringLiteral(BOOKLETS_ORVANE)
+                                                            : QStringLiteral(BOOKLETS_KESTRIN),
+                         scheduler.address()));
     // Continue, then Print in the booklet window.
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    const QString booklet = nextActive(title);
+    const QString booklet = continueToBooklet();
     QVERIFY(!booklet.isEmpty());
     if (duringTheJob) {
         // The dialog opens over what CUPS said; its Print sends the job,
@@ -139,6 +159,30 @@ void TestX11PrintExit::endsWithinASecond()
     QVERIFY(ended);
     QVERIFY2(endedAfterMs < kExitMs, qPrintable(QString::number(endedAfterMs)));
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 0);
+}
+
+void TestX11PrintExit::aMinimisedWindowStillGetsItsDialog()
+{
+    cupstest::FakeScheduler slow(Mode::Slow);
+    QVERIFY(slow.isListening());
+    slow.setDelay(std::chrono::milliseconds(1500));
+    QProcess run;
+    QVERIFY(startProgram(run, QStringLiteral(BOOKLETS_ORVANE), slow.address()));
+    const QString booklet = continueToBooklet();
+    QVERIFY(!booklet.isEmpty());
+    const QString window = xdotool({QStringLiteral("getactivewindow")});
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+p")});
+    QTest::qWait(300);
+    // Minimised while the printers are asked for, and brought back.
+    xdotool({QStringLiteral("windowminimize"), window});
+    QTest::qWait(1000);
+    xdotool({QStringLiteral("windowactivate"), window});
+    QCOMPARE(nextActive(booklet), QStringLiteral("Print"));
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QCOMPARE(nextActive(QStringLiteral("Print")), booklet);
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+e")});
+    QVERIFY(run.waitForFinished(int(5 * kExitMs)));
     QCOMPARE(run.exitCode(), 0);
 }
 

@@ -267,7 +267,7 @@ private slots:
 
 void TestX11Windows::cleanup()
 {
-    vcl::TPrintDialog::setShownHook({});
+    vcl::TestPeer::setPrintDialogShownHook({});
 }
 
 void TestX11Windows::formsAskForTheirDecorations_data()
@@ -393,7 +393,7 @@ void TestX11Windows::printDialogStandsAThirdDownAtItsFinalSize()
     QVERIFY(b.open());
     Placed small, grown;
     QSize smallSize, grownSize;
-    vcl::TPrintDialog::setShownHook([&](QDialog *dialog) {
+    vcl::TestPeer::setPrintDialogShownHook([&](QDialog *dialog) {
         small = measure(dialog, Rule::ThirdAbove);
         smallSize = dialog->size();
         for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {

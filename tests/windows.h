@@ -105,14 +105,14 @@ inline void withWindow(const Booklet &b, Window which, const std::function<void(
             QFAIL("needs a printer: the test CUPS scheduler's queue (scripts/test.sh starts it)");
         QVERIFY(b.open());
         bool ran = false;
-        vcl::TPrintDialog::setShownHook([&](QDialog *dialog) {
+        vcl::TestPeer::setPrintDialogShownHook([&](QDialog *dialog) {
             ran = true;
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             inside(dialog);
             dialog->reject();
         });
         vcl::TPrintDialog(b.dlg()).run(printers);
-        vcl::TPrintDialog::setShownHook({});
+        vcl::TestPeer::setPrintDialogShownHook({});
         QVERIFY(ran);
         b.dlg()->hide();
         return;

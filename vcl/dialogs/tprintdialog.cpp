@@ -55,9 +55,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The window closed (Exit, Close): whatever the request waits for is
-        // dropped, and nothing more is said.
-        if (m_owner && watched == m_owner->window() && event->type() == QEvent::Hide) {
+        // The window closed (Exit, Close), not merely minimised: whatever the
+        // request waits for is dropped, and nothing more is said.
+        if (m_owner && watched == m_owner->window() && event->type() == QEvent::Hide &&
+            !event->spontaneous()) {
             finish();
             return false;
         }

@@ -46,12 +46,15 @@ public:
     // closed, and, showing nothing, when there are no printers.
     bool run(const cups::Printers &printers);
 
-    // For tests: called with the dialog once it is on the screen, from its
-    // event loop; the hook may change the dialog and accept or reject it.
+    // Called with the dialog once it is on the screen, from its event loop;
+    // the hook may change the dialog and accept or reject it. The suites set
+    // it through their TestPeer.
     using ShownHook = std::function<void(QDialog *)>;
-    static void setShownHook(ShownHook hook);
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
+    static void setShownHook(ShownHook hook);
     class Request;
 
     QWidget *m_owner;

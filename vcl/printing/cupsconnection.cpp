@@ -23,31 +23,6 @@ constexpr std::chrono::milliseconds kConnectStep{100};
 
 } // namespace
 
-Server Server::current()
-{
-    Server server;
-    server.host = library().cupsServer();
-    server.port = library().ippPort();
-    server.encryption = library().cupsEncryption();
-    server.user = library().cupsUser();
-    return server;
-}
-
-void Server::makeCurrent() const
-{
-    library().cupsSetServer(host.constData());
-    // A socket path has no port in it; a host name may not have one.
-    library().ippSetPort(port);
-    library().cupsSetEncryption(encryption);
-    library().cupsSetUser(user.constData());
-}
-
-QString Server::name() const
-{
-    const QString h = QString::fromUtf8(host);
-    return h.startsWith(QLatin1Char('/')) ? h : QStringLiteral("%1:%2").arg(h).arg(port);
-}
-
 void Stop::request()
 {
     const std::lock_guard lock(m_mutex);

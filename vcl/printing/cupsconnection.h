@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include <QByteArray>
+#include "vcl/printing/cupsserver.h"
+
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -21,22 +22,6 @@ constexpr std::chrono::seconds kAnswerTime{10};
 // send and receive time limit, within which libcups' reads and writes must
 // make progress: shorter steps made healthy requests fail on a loaded machine.
 constexpr std::chrono::milliseconds kWaitStep{500};
-
-// The scheduler the calling thread's libcups talks to (CUPS_SERVER,
-// client.conf or cupsSetServer), taken along by requests made on another
-// thread.
-struct Server {
-    QByteArray host;
-    int port = 0;
-    http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
-    QByteArray user;
-
-    static Server current();
-    // Makes it the calling thread's scheduler.
-    void makeCurrent() const;
-    // As the reader knows it: the socket path, or host:port.
-    QString name() const;
-};
 
 // Thrown on the request thread when the program no longer wants the answer:
 // nothing is reported.

@@ -45,20 +45,11 @@ int resolutionOf(ipp_attribute_t *attr, int element)
     return dotsPerInch(yres > 0 ? yres : xres, units);
 }
 
-// A printable area the printer states for a size: media-col-database and
-// media-col-default entries.
-struct Area {
-    int width = 0;
-    int length = 0;
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
-Area areaOf(ipp_t *col)
+// A printable area the printer states for a size (media-col-database and
+// media-col-default entries): a paper without a name.
+Paper areaOf(ipp_t *col)
 {
-    Area area;
+    Paper area;
     ipp_attribute_t *sizeAttr = library().ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION);
     if (ipp_t *size = sizeAttr ? library().ippGetCollection(sizeAttr, 0) : nullptr) {
         area.width = integer(size, "x-dimension");
@@ -78,11 +69,25 @@ bool borderless(const char *keyword)
     return std::strstr(keyword, "fullbleed") || std::strstr(keyword, "borderless");
 }
 
+bool sameSize(const Paper &a, const Paper &b)
+{
+    return a.width == b.width && a.length == b.length;
+}
+
+// The printable area of `area` on `paper`.
+void takeMargins(Paper &paper, const Paper &area)
+{
+    paper.left = area.left;
+    paper.top = area.top;
+    paper.right = area.right;
+    paper.bottom = area.bottom;
+}
+
 // The printer's papers, each with the largest printable border the printer
 // states for its size (a borderless entry of the same size has none).
 void readPapers(PrinterInfo &info, ipp_t *group)
 {
-    std::vector<Area> areas;
+    std::vector<Paper> areas;
     if (ipp_attribute_t *db =
             library().ippFindAttribute(group, "media-col-database", IPP_TAG_BEGIN_COLLECTION)) {
         for (int i = 0; i < library().ippGetCount(db); ++i)
@@ -90,7 +95,7 @@ void readPapers(PrinterInfo &info, ipp_t *group)
     }
     ipp_attribute_t *defaultCol =
         library().ippFindAttribute(group, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
-    const Area defaultArea = defaultCol ? areaOf(library().ippGetCollection(defaultCol, 0)) : Area{};
+    const Paper defaultArea = defaultCol ? areaOf(library().ippGetCollection(defaultCol, 0)) : Paper{};
     const QByteArray defaultKeyword =
         text(library().ippFindAttribute(group, "media-default", IPP_TAG_ZERO)).toUtf8();
 
@@ -105,23 +110,16 @@ void readPapers(PrinterInfo &info, ipp_t *group)
             continue;
         Paper paper{keyword, media->width, media->length};
         int border = -1;
-        for (const Area &a : areas) {
+        for (const Paper &a : areas) {
             const int sum = a.left + a.top + a.right + a.bottom;
-            if (a.width == paper.width && a.length == paper.length && sum > border) {
+            if (sameSize(a, paper) && sum > border) {
                 border = sum;
-                paper.left = a.left;
-                paper.top = a.top;
-                paper.right = a.right;
-                paper.bottom = a.bottom;
+                takeMargins(paper, a);
             }
         }
         if (paper.keyword == defaultKeyword) {
-            if (defaultArea.width == paper.width && defaultArea.length == paper.length) {
-                paper.left = defaultArea.left;
-                paper.top = defaultArea.top;
-                paper.right = defaultArea.right;
-                paper.bottom = defaultArea.bottom;
-            }
+            if (sameSize(defaultArea, paper))
+                takeMargins(paper, defaultArea);
             info.defaultPaper = int(info.papers.size());
         }
         info.papers.append(paper);

@@ -12,6 +12,9 @@ namespace {
 
 // Hundredths of a millimetre, as CUPS measures paper.
 constexpr double kPerMillimetre = 100.0;
+// IPP's orientation-requested values.
+constexpr const char *kIppPortrait = "3";
+constexpr const char *kIppLandscape = "4";
 
 } // namespace
 
@@ -52,7 +55,7 @@ cups::JobOptions PrinterSetup::jobOptions() const
     if (!paper.keyword.isEmpty())
         add("media", paper.keyword);
     // The PDF pages are already turned; this tells CUPS to feed them turned.
-    add("orientation-requested", landscape ? "4" : "3");
+    add("orientation-requested", landscape ? kIppLandscape : kIppPortrait);
     const QByteArray dpi = QByteArray::number(resolution) + "dpi";
     add("printer-resolution", dpi);
     // A driver described by a PPD takes its own Resolution choice rather than

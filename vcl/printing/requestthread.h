@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -38,9 +37,10 @@ template <typename Result> struct Outcome {
 // ever waits on the printing system. Requests run there one at a time, in
 // order; each one's answer is handed back on the windows' thread, as a queued
 // call from their event loop. The thread starts with the first request and is
-// stopped and joined by stop() or the destructor: a request under way then
-// gives up within the wait step (vcl/cupsconnection.h), the others are
-// dropped, and no answer is handed back any more.
+// stopped and joined by stop() or the destructor: the connections of the
+// request under way are shut down, so that it gives up at once
+// (vcl/printing/cupsconnection.h), the others are dropped, and no answer is
+// handed back any more.
 class RequestThread final : public QObject {
     Q_OBJECT
 public:

@@ -28,7 +28,7 @@ namespace vcl {
 // libcups on the printer object's request thread (vcl/requestthread.h), so
 // that a queue refusing or losing it is reported instead of silently lost;
 // the printers the print dialog offers are asked for on that thread too. A
-// scheduler that says nothing for the answer time (vcl/cupsconnection.h)
+// scheduler that says nothing for the answer time (vcl/printing/cupsconnection.h)
 // ends the request with "Printing system is not answering". The object lives
 // from its first use to the end of the application, which stops its thread.
 class TPrinter final : public QObject, public PrintJobHost {
@@ -57,8 +57,6 @@ public:
 
     // The job's document name: the program never sets one.
     QString title() const { return QString(); }
-    // The CUPS id of the last job CUPS accepted; 0 before the first.
-    int lastJobId() const { return m_lastJobId; }
     // Pages started in the job in progress, 1 for the first.
     int pageNumber() const { return m_canvas.pageNumber(); }
 
@@ -81,6 +79,8 @@ signals:
     void jobEnded(int jobId, const QString &failure);
 
 private:
+    // What the suites read of it beyond what its users need.
+    friend struct TestPeer;
     void jobAnswered(const cups::Outcome<int> &outcome);
     void dropJob() noexcept;
 
@@ -94,6 +94,7 @@ private:
     TPrinterCanvas m_canvas;
     qint64 m_pageWidth = 0;
     qint64 m_pageHeight = 0;
+    // The CUPS id of the last job CUPS accepted; 0 before the first.
     int m_lastJobId = 0;
     // Last: stopped and joined first, while everything its requests answer
     // to still exists.
