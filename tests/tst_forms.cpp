@@ -87,6 +87,7 @@ private slots:
     void aFormShownAtCreationIsDrawnWhenItsCreationReturns();
     void showingAFormPaintsItOnce();
     void aButtonShowsEachStateItReturnsTo();
+    void aFormHiddenAtCreationIsReadyToShow();
 };
 
 void TestForms::descriptionSetsPlacesAndFonts()
@@ -323,6 +324,19 @@ void TestForms::aButtonShowsEachStateItReturnsTo()
     QVERIFY(shown() != normal);
     go->setEnabled(false);
     QVERIFY(shown() != disabled);
+}
+
+void TestForms::aFormHiddenAtCreationIsReadyToShow()
+{
+    KeysForm *form = nullptr;
+    vcl::Application->createForm(form);
+    QVERIFY(!form->isVisible());
+    QVERIFY(form->testAttribute(Qt::WA_WState_Created));
+    const QList<QWidget *> controls = form->findChildren<QWidget *>();
+    QVERIFY(!controls.isEmpty());
+    for (QWidget *w : controls)
+        QVERIFY2(w->testAttribute(Qt::WA_WState_Polished), qPrintable(w->objectName()));
+    vcl::Application->destroyForms();
 }
 
 BOOKLET_TEST_MAIN(TestForms)

@@ -86,6 +86,10 @@ void TApplication::adoptForm(TForm *form)
     // A form shown at creation is on the screen before the next one is made:
     // the reader sees the title screen while the rest of the program loads.
     form->waitUntilDrawn(FirstPictureLimitMs);
+    // One shown later (the booklet window, the About box) is made ready
+    // meanwhile, so that showing it only maps and paints it.
+    if (!form->isVisible())
+        form->prepareToShow();
 }
 
 int TApplication::run()

@@ -180,11 +180,20 @@ void TForm::afterCreation()
 void TForm::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
+    if (!visible)
+        return;
+    // The window manager maps the window while the rest is done here.
+    sendWindowSystemRequests();
     // Showing a window asks for the repaint of it and of every control in it
     // by posted events, which can come after the window system's expose has
     // painted it whole already: taken at once, they make one paint.
-    if (visible)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+}
+
+void TForm::prepareToShow()
+{
+    ensurePolished();
+    winId();
 }
 
 void TForm::waitUntilDrawn(int limitMs)

@@ -77,6 +77,9 @@ public:
     // Runs the event loop, user input held back, until the shown form has
     // been exposed and painted, or for at most `limitMs`.
     void waitUntilDrawn(int limitMs);
+    // Polishes the hidden form and its controls and makes its window, which
+    // showing it would do first.
+    void prepareToShow();
 
 signals:
     // The form closed other than modally; the application ends with its main

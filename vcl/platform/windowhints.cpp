@@ -72,4 +72,13 @@ void askForDecorations(QWidget *window, const FrameDecorations &decorations)
     xcb_flush(c);
 }
 
+void sendWindowSystemRequests()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t *c = x11 ? x11->connection() : nullptr)
+        xcb_flush(c);
+}
+
 } // namespace vcl
