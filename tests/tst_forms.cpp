@@ -81,6 +81,7 @@ private slots:
     void acceleratorLetters_data();
     void acceleratorLetters();
     void altLetterWorksFromAnywhereButNotOnADisabledButton();
+    void aClickDueWhileAnotherWindowIsModalIsDropped();
     void focusingAHiddenControlRaises();
     void handlerErrorShowsTheErrorBoxAndTheProgramGoesOn();
     void modalResultFromButtonAndFromClose();
@@ -207,6 +208,26 @@ void TestForms::altLetterWorksFromAnywhereButNotOnADisabledButton()
     // Qt clicks a mnemonic's button 100 ms after the key (an animated click);
     // 300 ms is ample for a click that should not come.
     QTest::qWait(300);
+    QCOMPARE(s.form.clicks, QStringList{"One"});
+}
+
+void TestForms::aClickDueWhileAnotherWindowIsModalIsDropped()
+{
+    Shown s;
+    QTRY_COMPARE(focusName(), QStringLiteral("Memo1"));
+    // Alt+O schedules the click of One 100 ms on; a modal form opens first.
+    QTest::keyClick(s.form.w("Memo1"), Qt::Key_O, Qt::AltModifier);
+    KeysForm over;
+    WhenModal modal([&](QWidget *) {
+        QTest::qWait(300);
+        static_cast<vcl::TButton *>(over.w("One"))->click();
+        over.close();
+    });
+    QCOMPARE(over.showModal(), int(vcl::mrCancel));
+    QCOMPARE(over.clicks, QStringList{"One"});
+    QCOMPARE(s.form.clicks, QStringList());
+    // With the modal form gone the window takes clicks again.
+    static_cast<vcl::TButton *>(s.form.w("One"))->click();
     QCOMPARE(s.form.clicks, QStringList{"One"});
 }
 

@@ -76,8 +76,30 @@ void TButton::readProperties(const PropertyReader &props)
     m_modalResult = props.integer("ModalResult", m_modalResult);
 }
 
+namespace {
+
+// Another window is modal and this one is not it nor one of its own: the
+// window takes no input until that one closes.
+bool blockedByModal(const QWidget *window)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    for (const QWidget *w = window; w; w = w->parentWidget()) {
+        if (w == modal)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void TButton::onClicked()
 {
+    // A click Qt had scheduled before (the animated click of an Alt+letter)
+    // can come due after a modal window has opened over this one.
+    if (blockedByModal(window()))
+        return;
     if (m_modalResult != 0) {
         if (auto *host = dynamic_cast<ModalHost *>(window()))
             host->setModalResult(m_modalResult);
