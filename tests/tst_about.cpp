@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
 // SPDX-License-Identifier: MIT
 
+#include "accessibletree.h"
 #include "booklet.h"
 #include "modal.h"
 #include "testmain.h"
@@ -12,9 +13,13 @@
 #include "vcl/controls/tpanel.h"
 #include "vcl/dialogs/tfinddialog.h"
 
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -36,6 +41,58 @@ void withAboutBox(const Booklet &b, const std::function<void(viewer::TAboutBox *
     // The booklet window is the active window again.
     QTRY_VERIFY(b.dlg()->isActiveWindow());
 }
+
+// Answers the modal windows from a timer while a test presses the booklet's
+// buttons: each error box is noted and closed; each opening of the About box
+// is counted, `whileUp` run once in it, and the box closed with OK after a
+// while, long enough for a press given meanwhile to land.
+class Answerer : public QObject {
+public:
+    explicit Answerer(std::function<void()> whileUp = {}) : m_whileUp(std::move(whileUp))
+    {
+        viewer::AboutBox->installEventFilter(this);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
+        m_timer.start(10);
+    }
+    QStringList errors;
+    int aboutOpenings = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == viewer::AboutBox && event->type() == QEvent::Show) {
+            ++aboutOpenings;
+            m_upFor.start();
+            m_fresh = true;
+        }
+        return false;
+    }
+
+private:
+    void look()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->isVisible()) {
+            errors << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+        if (modal != viewer::AboutBox || !modal->isVisible())
+            return;
+        if (m_fresh) {
+            m_fresh = false;
+            if (m_whileUp)
+                m_whileUp();
+        } else if (m_upFor.elapsed() >= 300) {
+            viewer::AboutBox->OKButton->click();
+        }
+    }
+
+    std::function<void()> m_whileUp;
+    QTimer m_timer;
+    QElapsedTimer m_upFor;
+    bool m_fresh = false;
+};
 
 struct LabelRow {
     const char *name;
@@ -60,6 +117,8 @@ private slots:
     void firstOpeningCentredLaterWhereItWasMoved();
     void focusComesBackToTheControlThatHadIt();
     void theBookletAndTheFindDialogIgnoreInputMeanwhile();
+    void opensOnceForEachPressAndNeverOverItself_data();
+    void opensOnceForEachPressAndNeverOverItself();
 };
 
 void TestAbout::contentAndPlaces_data()
@@ -235,8 +294,8 @@ void TestAbout::theBookletAndTheFindDialogIgnoreInputMeanwhile()
         QTest::mouseClick(
             findDialogWindow(fd)->windowHandle(), Qt::LeftButton, {},
             findNextButton(fd)->mapTo(findDialogWindow(fd), findNextButton(fd)->rect().center()));
-        // Alt+E would click Exit 100 ms later (Qt's animated click for a
-        // mnemonic); 200 ms leaves it time to show.
+        // Alt+E would click Exit at once; 200 ms of events leaves time for
+        // anything queued to show too.
         QTest::qWait(200);
         QCOMPARE(b.notebook()->pageIndex(), 0);
         QCOMPARE(vcl::TestPeer::modalResult(*b.dlg()), int(vcl::mrNone));
@@ -246,6 +305,37 @@ void TestAbout::theBookletAndTheFindDialogIgnoreInputMeanwhile()
     // Afterwards both answer again.
     QTest::mouseClick(b.dlg()->windowHandle(), Qt::LeftButton, {}, b.notebook()->tabRect(2).center());
     QTRY_COMPARE(b.notebook()->pageIndex(), 2);
+}
+
+void TestAbout::opensOnceForEachPressAndNeverOverItself_data()
+{
+    QTest::addColumn<QString>("presses");
+    QTest::addColumn<int>("openings");
+    // Alt+A and, at once, a click on About: two presses, one after the other.
+    QTest::newRow("Alt+A then a click") << QStringLiteral("alt-a click") << 2;
+    // A screen reader's press of About while the box is up: the booklet
+    // window is blocked, so nothing comes of it.
+    QTest::newRow("screen reader's press meanwhile") << QStringLiteral("reader") << 1;
+}
+
+void TestAbout::opensOnceForEachPressAndNeverOverItself()
+{
+    QFETCH(QString, presses);
+    QFETCH(int, openings);
+    Booklet b(kestrin::title());
+    QVERIFY(b.open());
+    vcl::TBitBtn *about = b.dlg()->AboutBtn;
+    Answerer answerer([&] {
+        if (presses == QLatin1String("reader"))
+            accessible(about)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    });
+    QWindow *booklet = b.dlg()->windowHandle();
+    if (presses == QLatin1String("alt-a click"))
+        QTest::keyClick(booklet, Qt::Key_A, Qt::AltModifier);
+    QTest::mouseClick(booklet, Qt::LeftButton, {}, about->mapTo(b.dlg(), about->rect().center()));
+    QTRY_VERIFY(!viewer::AboutBox->isVisible() && QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(answerer.errors.join(QStringLiteral(" | ")), QString());
+    QCOMPARE(answerer.aboutOpenings, openings);
 }
 
 BOOKLET_TEST_MAIN(TestAbout)

@@ -13,10 +13,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -35,20 +32,6 @@ public:
     }
     QStringList clicks;
     QWidget *w(const char *name) { return findChild<QWidget *>(QLatin1String(name)); }
-};
-
-// A form its description marks visible; counts its paints.
-class ShownForm : public vcl::TForm {
-public:
-    ShownForm() { loadDescription(QStringLiteral(":/tests/forms/shown.ui")); }
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        ++paints;
-        vcl::TForm::paintEvent(event);
-    }
 };
 
 struct Shown {
@@ -81,14 +64,9 @@ private slots:
     void acceleratorLetters_data();
     void acceleratorLetters();
     void altLetterWorksFromAnywhereButNotOnADisabledButton();
-    void aClickDueWhileAnotherWindowIsModalIsDropped();
     void focusingAHiddenControlRaises();
     void handlerErrorShowsTheErrorBoxAndTheProgramGoesOn();
     void modalResultFromButtonAndFromClose();
-    void aFormShownAtCreationIsDrawnWhenItsCreationReturns();
-    void showingAFormPaintsItOnce();
-    void aButtonShowsEachStateItReturnsTo();
-    void aFormHiddenAtCreationIsReadyToShow();
 };
 
 void TestForms::descriptionSetsPlacesAndFonts()
@@ -205,29 +183,9 @@ void TestForms::altLetterWorksFromAnywhereButNotOnADisabledButton()
     QTest::keyClick(s.form.w("Memo1"), Qt::Key_O, Qt::AltModifier);
     QTRY_COMPARE(s.form.clicks, QStringList{"One"});
     QTest::keyClick(s.form.w("Memo1"), Qt::Key_T, Qt::AltModifier);
-    // Qt clicks a mnemonic's button 100 ms after the key (an animated click);
-    // 300 ms is ample for a click that should not come.
+    // A mnemonic's button is clicked within the key; 300 ms of events is
+    // ample for a click that should not come.
     QTest::qWait(300);
-    QCOMPARE(s.form.clicks, QStringList{"One"});
-}
-
-void TestForms::aClickDueWhileAnotherWindowIsModalIsDropped()
-{
-    Shown s;
-    QTRY_COMPARE(focusName(), QStringLiteral("Memo1"));
-    // Alt+O schedules the click of One 100 ms on; a modal form opens first.
-    QTest::keyClick(s.form.w("Memo1"), Qt::Key_O, Qt::AltModifier);
-    KeysForm over;
-    WhenModal modal([&](QWidget *) {
-        QTest::qWait(300);
-        static_cast<vcl::TButton *>(over.w("One"))->click();
-        over.close();
-    });
-    QCOMPARE(over.showModal(), int(vcl::mrCancel));
-    QCOMPARE(over.clicks, QStringList{"One"});
-    QCOMPARE(s.form.clicks, QStringList());
-    // With the modal form gone the window takes clicks again.
-    static_cast<vcl::TButton *>(s.form.w("One"))->click();
     QCOMPARE(s.form.clicks, QStringList{"One"});
 }
 
@@ -285,79 +243,6 @@ void TestForms::modalResultFromButtonAndFromClose()
     WhenModal modal([&](QWidget *w) { w->close(); });
     QCOMPARE(f.showModal(), int(vcl::mrCancel));
     QVERIFY(!f.isVisible());
-}
-
-void TestForms::aFormShownAtCreationIsDrawnWhenItsCreationReturns()
-{
-    ShownForm *form = nullptr;
-    vcl::Application->createForm(form);
-    QVERIFY(form->isVisible());
-    QVERIFY(form->windowHandle()->isExposed());
-    QVERIFY(form->paints > 0);
-    vcl::Application->destroyForms();
-}
-
-// As a modal form opens: shown from a handler, with a timer already due
-// that runs the loop before the posted events of the showing are handled.
-void TestForms::showingAFormPaintsItOnce()
-{
-    ShownForm form;
-    for (int round = 0; round < 2; ++round) {
-        form.paints = 0;
-        bool handled = false;
-        QTimer::singleShot(0, &form, [&] {
-            for (int pass = 0; pass < 3; ++pass)
-                QCoreApplication::processEvents();
-            handled = true;
-        });
-        form.show();
-        QTRY_VERIFY(handled);
-        QVERIFY(form.windowHandle()->isExposed());
-        QCOMPARE(form.paints, 1);
-        form.hide();
-    }
-}
-
-// A button keeps the faces of the states it has shown: each change still
-// shows, and a state it comes back to shows as it did.
-void TestForms::aButtonShowsEachStateItReturnsTo()
-{
-    Shown s;
-    QWidget *go = s.form.w("Go");
-    const auto shown = [&] {
-        for (int pass = 0; pass < 3; ++pass)
-            QCoreApplication::processEvents();
-        return s.form.screen()->grabWindow(s.form.winId()).toImage().copy(go->geometry());
-    };
-    const QImage normal = shown();
-    go->setEnabled(false);
-    const QImage disabled = shown();
-    QVERIFY(disabled != normal);
-    go->setEnabled(true);
-    QCOMPARE(shown(), normal);
-    auto *button = static_cast<vcl::TBitBtn *>(go);
-    button->setText(QStringLiteral("&Went"));
-    const QImage renamed = shown();
-    QVERIFY(renamed != normal);
-    button->setText(QStringLiteral("&Go"));
-    QCOMPARE(shown(), normal);
-    go->setFont(QFont(QStringLiteral("Liberation Serif"), 12));
-    QVERIFY(shown() != normal);
-    go->setEnabled(false);
-    QVERIFY(shown() != disabled);
-}
-
-void TestForms::aFormHiddenAtCreationIsReadyToShow()
-{
-    KeysForm *form = nullptr;
-    vcl::Application->createForm(form);
-    QVERIFY(!form->isVisible());
-    QVERIFY(form->testAttribute(Qt::WA_WState_Created));
-    const QList<QWidget *> controls = form->findChildren<QWidget *>();
-    QVERIFY(!controls.isEmpty());
-    for (QWidget *w : controls)
-        QVERIFY2(w->testAttribute(Qt::WA_WState_Polished), qPrintable(w->objectName()));
-    vcl::Application->destroyForms();
 }
 
 BOOKLET_TEST_MAIN(TestForms)

@@ -213,8 +213,8 @@ void Soak::activate(QWidget *w)
 void Soak::settle()
 {
     QCoreApplication::processEvents();
-    // An accelerator presses its button after a short animated click, and a
-    // modal window may still be up: wait for both to be over.
+    // A button may still be held down, and a modal window may still be up:
+    // wait for both to be over.
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 20000) {

@@ -8,14 +8,20 @@
 #include "vcl/core/exceptions.h"
 #include "vcl/dialogs/messagebox.h"
 #include "vcl/dialogs/tprintdialog.h"
+#include "vcl/platform/windowplacement.h"
 #include "windows.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
+#include <QDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QWindow>
 #include <QtMath>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -234,6 +240,64 @@ bool dragByCaption(const QWidget *window, QPoint by)
     return moving;
 }
 
+// Every place of its client area Qt takes a window to stand at, from the
+// window system's reports: the place Qt sends again with the window's next
+// change of size.
+class ReportedPlaces final : public QObject {
+public:
+    explicit ReportedPlaces(QWidget *window)
+    {
+        QWindow *handle = window->windowHandle();
+        const auto note = [this, handle] { m_places << handle->geometry().topLeft(); };
+        connect(handle, &QWindow::xChanged, this, note);
+        connect(handle, &QWindow::yChanged, this, note);
+    }
+    const QList<QPoint> &places() const { return m_places; }
+
+private:
+    QList<QPoint> m_places;
+};
+
+// What a window manager that frames a window for pretend, when asked for
+// the frame the window will get, may tell the window: that it stands where
+// that frame stood, at `clientAt`, in a ConfigureNotify of its own making.
+// Returns once the event has reached the program (seen before the
+// program's own handling of it).
+bool reportPretendPlace(const QWidget *window, QPoint clientAt)
+{
+    class Seen final : public QAbstractNativeEventFilter {
+    public:
+        explicit Seen(xcb_window_t window) : m_window(window) {}
+        bool seen = false;
+        bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
+        {
+            const auto *e = static_cast<const xcb_configure_notify_event_t *>(message);
+            seen = seen || (e->response_type == (XCB_CONFIGURE_NOTIFY | 0x80) && e->window == m_window);
+            return false;
+        }
+
+    private:
+        xcb_window_t m_window;
+    };
+    xcb_configure_notify_event_t report{};
+    report.response_type = XCB_CONFIGURE_NOTIFY;
+    report.event = report.window = xcb_window_t(window->winId());
+    report.x = int16_t(clientAt.x());
+    report.y = int16_t(clientAt.y());
+    report.width = uint16_t(window->width());
+    report.height = uint16_t(window->height());
+    Seen seen(report.window);
+    qApp->installNativeEventFilter(&seen);
+    xcb_connection_t *c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_send_event(c, 0, report.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&report));
+    xcb_flush(c);
+    const bool arrived = QTest::qWaitFor([&] { return seen.seen; });
+    QCoreApplication::processEvents();
+    qApp->removeNativeEventFilter(&seen);
+    return arrived;
+}
+
 // The Motif decoration bits the window manager reads.
 constexpr quint32 kBorder = 0x2, kResize = 0x4, kTitle = 0x8, kMenu = 0x10, kMinimize = 0x20,
                   kMaximize = 0x40;
@@ -255,6 +319,8 @@ private slots:
     void messageBoxesStandCentredByTheirFrame_data();
     void messageBoxesStandCentredByTheirFrame();
     void printDialogStandsAThirdDownAtItsFinalSize();
+    void aWindowResizedAsItOpensStandsWhereItsNewSizeBelongs();
+    void aPretendFramesPlaceIsNeverTaken();
     void everyWindowStandsWhereItBelongs_data();
     void everyWindowStandsWhereItBelongs();
     void aWindowMovedRightAfterItMapsStaysThere_data();
@@ -416,6 +482,51 @@ void TestX11Windows::printDialogStandsAThirdDownAtItsFinalSize()
     QCOMPARE(grown.frame.topLeft(), grown.expected);
 }
 
+// The program changes a window's size as it opens, before the window
+// manager has shown it: placed again by its new size, though the X server
+// has it wherever the framing under way puts it meanwhile.
+void TestX11Windows::aWindowResizedAsItOpensStandsWhereItsNewSizeBelongs()
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Resized as it opens"));
+    window.resize(300, 200);
+    vcl::placeAtEachShow(&window, vcl::Placement::Centred);
+    window.show();
+    window.resize(460, 330);
+    QVERIFY(onScreen(&window));
+    const Placed placed = measure(&window, Rule::Centred);
+    QCOMPARE(window.size(), QSize(460, 330));
+    QVERIFY2(nearEnough(placed.frame.topLeft(), placed.expected), qPrintable(placeText(placed)));
+}
+
+// The window manager's report of a pretend frame, made while it is asked
+// for the frame a window will get, is not where the window stands: the
+// program keeps the place it gave the window, which a change of size would
+// otherwise send back to the window manager.
+void TestX11Windows::aPretendFramesPlaceIsNeverTaken()
+{
+    QDialog box;
+    box.setWindowTitle(QStringLiteral("Framed for pretend"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.resize(320, 140);
+    box.move(300, 200);
+    vcl::placeAtEachShow(&box, vcl::Placement::Centred);
+    box.winId();
+    const ReportedPlaces reported(&box);
+    // Asked before it is shown, as a message box asks to fit its text.
+    QVERIFY(!vcl::frameMargins(&box).isNull());
+    QVERIFY(reportPretendPlace(&box, QPoint(1, 20)));
+    QCOMPARE(box.windowHandle()->geometry().topLeft(), QPoint(300, 200));
+    box.show();
+    const QPoint put = box.geometry().topLeft();
+    QVERIFY(onScreen(&box));
+    const Placed placed = measure(&box, Rule::Centred);
+    QVERIFY2(nearEnough(placed.frame.topLeft(), placed.expected), qPrintable(placeText(placed)));
+    for (const QPoint &p : reported.places())
+        QCOMPARE(p, put);
+    QCOMPARE(box.geometry().topLeft(), put);
+}
+
 void TestX11Windows::everyWindowStandsWhereItBelongs_data()
 {
     addWindowRows();
@@ -437,6 +548,12 @@ void TestX11Windows::everyWindowStandsWhereItBelongs()
     QVERIFY(placed.frame.isValid());
     QVERIFY2(nearEnough(placed.frame.topLeft(), placed.expected), qPrintable(placeText(placed)));
     QVERIFY(xScreen().contains(placed.frame.topLeft()));
+    // A message box breaks its words rather than run off the screen.
+    if (window == Window::Information || window == Window::Error)
+        QVERIFY2(placed.frame.width() <= xScreen().width(),
+                 qPrintable(QStringLiteral("frame %1 wide on a screen %2 wide")
+                                .arg(placed.frame.width())
+                                .arg(xScreen().width())));
 }
 
 void TestX11Windows::aWindowMovedRightAfterItMapsStaysThere_data()

@@ -3,8 +3,10 @@
 
 # Suites that need a real X server and window manager (x11-session.sh).
 booklet_x11_test(tst_x11paste SOURCES tst_x11paste.cpp LIBS vcl)
+# The windows suite also plays a window manager's part itself, with libxcb.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 booklet_x11_test(tst_x11windows SOURCES tst_x11windows.cpp booklet.h modal.h windows.h
-  LIBS orvane_title kestrin_title)
+  LIBS orvane_title kestrin_title PkgConfig::XCB)
 # Where every window stands on a screen smaller than the windows, on a large
 # one, and at a scale of one and a half; there too the About box reopens
 # where it was moved (on the small screen the window manager puts a window

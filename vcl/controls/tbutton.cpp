@@ -4,10 +4,12 @@
 #include "vcl/controls/tbutton.h"
 
 #include "vcl/controls/caption.h"
+#include "vcl/controls/modalblocking.h"
 #include "vcl/controls/modalhost.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -76,35 +78,26 @@ void TButton::readProperties(const PropertyReader &props)
     m_modalResult = props.integer("ModalResult", m_modalResult);
 }
 
-namespace {
-
-// Another window is modal and this one is not it nor one of its own: the
-// window takes no input until that one closes.
-bool blockedByModal(const QWidget *window)
-{
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (!modal)
-        return false;
-    for (const QWidget *w = window; w; w = w->parentWidget()) {
-        if (w == modal)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void TButton::onClicked()
 {
-    // A click Qt had scheduled before (the animated click of an Alt+letter)
-    // can come due after a modal window has opened over this one.
-    if (blockedByModal(window()))
+    if (blockedByModalWindow(this))
         return;
     if (m_modalResult != 0) {
         if (auto *host = dynamic_cast<ModalHost *>(window()))
             host->setModalResult(m_modalResult);
     }
     fireClick();
+}
+
+bool TButton::event(QEvent *event)
+{
+    // The mnemonic is the only shortcut a button holds. One that names two
+    // buttons moves the focus between them, as Qt does.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+        press();
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

@@ -14,9 +14,15 @@ namespace vcl {
 //
 // Its accelerator letter (the one after `&` in the caption) presses it two
 // ways. Alt+letter is Qt's own mnemonic: QAbstractButton::setText registers it
-// as a window shortcut, so no code here handles Alt. The bare letter, while
-// the focused control takes no characters itself, is TForm::pressAccelerator's
-// work, through accelerator().
+// as a window shortcut, and the shortcut presses the button at once, as the
+// bare letter does (Qt's own answer, a click 100 ms later, could land after
+// the reader had gone on, in a window a modal box then blocked). The bare
+// letter, while the focused control takes no characters itself, is
+// TForm::pressAccelerator's work, through accelerator().
+//
+// A click that reaches it while a modal window blocks its window (a screen
+// reader's press, given before the box opened and carried out after) does
+// nothing.
 class TButton : public QAbstractButton, public TControl {
     Q_OBJECT
 public:
@@ -50,6 +56,7 @@ protected:
     // when it changes whether the outline shows.
     void noteOutlinePainted() { m_outlinePainted = showsDefaultFrame(); }
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
     QSize sizeHint() const override { return size(); }
 
 private:

@@ -104,8 +104,22 @@ protected:
         // the rest is settled before the window is mapped, since a size
         // changed after that comes back from the window manager late.
         QMessageBox::showEvent(event);
+        m_frame = frameMargins(this);
         fit(width());
         placeOnShow(this, Placement::Centred);
+    }
+
+    bool event(QEvent *event) override
+    {
+        // Qt sizes a shown box again at each layout request, by a rule of
+        // its own under which the frame runs off a small screen; the box
+        // keeps its width, and the height its text needs at that width.
+        if (event->type() == QEvent::LayoutRequest && isVisible()) {
+            const bool done = QDialog::event(event);
+            fit(width());
+            return done;
+        }
+        return QMessageBox::event(event);
     }
 
 private:
@@ -121,13 +135,13 @@ private:
             label->setPixmap(QPixmap(QStringLiteral(":/vcl/icons/%1.ico").arg(name)));
     }
 
+    // The frame stays on the screen (by the frame the window manager gives
+    // it, m_frame): long words break instead.
     void fit(int textWidth)
     {
-        const QMargins frame = frameMargins(this);
         int width = textWidth;
-        // The frame stays on the screen: long words break instead.
         if (const QScreen *screen = this->screen())
-            width = std::min(width, screen->availableGeometry().width() - frame.left() - frame.right());
+            width = std::min(width, screen->availableGeometry().width() - m_frame.left() - m_frame.right());
         layout()->activate();
         const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                          : layout()->totalMinimumSize().height();
@@ -137,6 +151,7 @@ private:
     }
 
     QSpacerItem *m_captionRoom = nullptr;
+    QMargins m_frame;
 };
 
 // Runs a box modally; every other window of the program ignores input meanwhile.

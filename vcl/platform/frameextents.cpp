@@ -3,13 +3,17 @@
 
 #include "vcl/platform/frameextents.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <poll.h>
+#include <unordered_set>
 #include <xcb/xcb.h>
 
 namespace vcl {
@@ -134,6 +138,72 @@ private:
     xcb_atom_t m_supported = XCB_ATOM_NONE;
 };
 
+// A window manager may answer by framing the window for pretend (openbox
+// does) and tell the window, in a ConfigureNotify of its own making, that it
+// stands where that pretend frame stood, which may be the screen's corner. Qt would take that for the
+// window's place and send it back with the window's next change of size, moving the window there. So, from
+// the ask until the window manager really frames or maps the window, such reports on Qt's connection are
+// dropped; the X server's own reports are left alone.
+class PretendPlaces final : public QAbstractNativeEventFilter {
+public:
+    void expect(xcb_window_t window)
+    {
+        if (m_installedOn != QCoreApplication::instance()) {
+            m_installedOn = QCoreApplication::instance();
+            m_windows.clear();
+            QCoreApplication::instance()->installNativeEventFilter(this);
+        }
+        m_windows.insert(window);
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (m_windows.empty() || eventType != "xcb_generic_event_t")
+            return false;
+        const auto *e = static_cast<const xcb_generic_event_t *>(message);
+        const bool madeUp = e->response_type & 0x80;
+        switch (e->response_type & 0x7f) {
+        case XCB_CONFIGURE_NOTIFY:
+            return madeUp &&
+                   m_windows.count(reinterpret_cast<const xcb_configure_notify_event_t *>(e)->window);
+        case XCB_REPARENT_NOTIFY: {
+            // Into the window manager's frame; back to the root when a
+            // hidden window is let go, which may still come after the ask.
+            const auto *r = reinterpret_cast<const xcb_reparent_notify_event_t *>(e);
+            if (!madeUp && !isRoot(r->parent))
+                m_windows.erase(r->window);
+            return false;
+        }
+        case XCB_MAP_NOTIFY:
+            if (!madeUp)
+                m_windows.erase(reinterpret_cast<const xcb_map_notify_event_t *>(e)->window);
+            return false;
+        case XCB_DESTROY_NOTIFY:
+            m_windows.erase(reinterpret_cast<const xcb_destroy_notify_event_t *>(e)->window);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static bool isRoot(xcb_window_t window)
+    {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11)
+            return false;
+        for (auto it = xcb_setup_roots_iterator(xcb_get_setup(x11->connection())); it.rem;
+             xcb_screen_next(&it)) {
+            if (it.data->root == window)
+                return true;
+        }
+        return false;
+    }
+
+    QPointer<QCoreApplication> m_installedOn;
+    std::unordered_set<xcb_window_t> m_windows;
+};
+
 xcb_connection_t *qtConnection()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -152,6 +222,8 @@ std::optional<QMargins> askFrameExtents(WId window)
     // Everything Qt has set on the window so far is in place on the server
     // before the window manager is asked: a round trip on Qt's connection.
     std::free(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
+    static PretendPlaces pretend;
+    pretend.expect(xcb_window_t(window));
     static Asker asker;
     return asker.ask(xcb_window_t(window));
 }

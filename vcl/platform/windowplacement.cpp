@@ -154,17 +154,25 @@ public:
     {
         setObjectName(kFollowerName);
         window->installEventFilter(this);
+        if (QWindow *handle = window->windowHandle())
+            handle->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Expose && m_window && watched == m_window->windowHandle()) {
+            m_shown = m_shown || m_window->windowHandle()->isExposed();
+            return false;
+        }
         if (watched != m_window)
             return false;
         if (event->type() == QEvent::Hide && !event->spontaneous()) {
             m_window->removeEventFilter(this);
+            if (QWindow *handle = m_window->windowHandle())
+                handle->removeEventFilter(this);
             deleteLater();
         } else if (event->type() == QEvent::Resize && !event->spontaneous() && m_window->isVisible() &&
-                   m_window->size() != m_size && clientPlace(m_window) == m_place.at) {
+                   m_window->size() != m_size && standsWherePut()) {
             m_size = m_window->size();
             if (x11::available()) {
                 const QMargins framed =
@@ -182,10 +190,16 @@ public:
     }
 
 private:
+    // Until the window manager shows the window nobody can have moved it,
+    // and the X server has it wherever the framing under way puts it for a
+    // moment; once shown, it stands where it was put unless moved since.
+    bool standsWherePut() const { return !m_shown || clientPlace(m_window) == m_place.at; }
+
     QPointer<QWidget> m_window;
     Placement m_placement;
     Place m_place;
     QSize m_size;
+    bool m_shown = false;
 };
 
 class EachShow final : public QObject {
