@@ -298,6 +298,34 @@ bool reportPretendPlace(const QWidget *window, QPoint clientAt)
     return arrived;
 }
 
+// Whether the program has read the window system's word that a window has
+// the input focus: the FocusIn on it, which comes after the one that had the
+// focus before is told it lost it.
+class FocusInRead final : public QAbstractNativeEventFilter {
+public:
+    explicit FocusInRead(QWidget *window) : m_window(xcb_window_t(window->winId()))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~FocusInRead() override { qApp->removeNativeEventFilter(this); }
+    FocusInRead(const FocusInRead &) = delete;
+    FocusInRead &operator=(const FocusInRead &) = delete;
+    bool read() const { return m_read; }
+
+    bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
+    {
+        const auto *e = static_cast<const xcb_focus_in_event_t *>(message);
+        if ((e->response_type & 0x7f) == XCB_FOCUS_IN && e->event == m_window &&
+            e->detail != XCB_NOTIFY_DETAIL_POINTER)
+            m_read = true;
+        return false;
+    }
+
+private:
+    xcb_window_t m_window;
+    bool m_read = false;
+};
+
 // The Motif decoration bits the window manager reads.
 constexpr quint32 kBorder = 0x2, kResize = 0x4, kTitle = 0x8, kMenu = 0x10, kMinimize = 0x20,
                   kMaximize = 0x40;
@@ -658,16 +686,22 @@ void TestX11Windows::aMinimisedAboutComesBackOnTheBookletWindow()
     Booklet b(titleNamed(QStringLiteral("orvane")));
     QVERIFY(b.open());
     bool minimised = false, back = false, active = false, onTop = false, modal = false;
+    const FocusInRead focused(viewer::AboutBox);
     WhenModal step([&](QWidget *w) {
         const auto close = qScopeGuard([w] { static_cast<vcl::TForm *>(w)->setModalResult(vcl::mrCancel); });
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        // Patient: on a loaded machine the window manager may take seconds.
+        constexpr int kPatience = 15000;
+        // Minimised once the program has read that the box has the focus:
+        // each focus event of the blocked booklet window still to be read
+        // has Qt ask the window manager to bring the box forward, and would
+        // bring it back from its icon. (Qt takes the box for active as soon
+        // as the booklet window has the focus.)
+        QVERIFY(QTest::qWaitFor([&] { return focused.read(); }, kPatience));
         QVERIFY(onScreen(w));
         x11Tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(w->winId())});
         // Gone from the screen, frame and all (the window manager may show
         // the frame shrinking away first).
         const WId frame = frameWindow(w);
-        // Patient: on a loaded machine the window manager may take seconds.
-        constexpr int kPatience = 15000;
         minimised = QTest::qWaitFor(
             [w, frame] {
                 return w->isMinimized() && mapState(w) == QLatin1String("IsUnMapped") &&
