@@ -19,19 +19,26 @@ asan=$(bash "$top/scripts/sanitize-build.sh")
 tsan=$(bash "$top/scripts/tsan-build.sh")
 
 export QT_QPA_PLATFORM=offscreen
+# Most suites spend their time waiting on timers, X servers and the scheduler,
+# not computing: twice as many at once as there are cores (up to 8, where the
+# longest suite already sets the time) keep a small machine busy.
+cores=$(nproc)
+jobs=$((2 * cores))
+[ "$jobs" -le 8 ] || jobs=$((cores > 8 ? cores : 8))
+jobs=${CTEST_PARALLEL_LEVEL:-$jobs}
 status=0
-(cd "$BUILD_DIR" && ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 "$@") || status=1
+(cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$jobs" --timeout 300 "$@") || status=1
 echo "== under AddressSanitizer and UndefinedBehaviorSanitizer ($asan)"
 # A report ends the test; tests/lsan.supp lists the leaks of system libraries.
 # The package check runs no code of ours, so it runs in the main build only.
 (cd "$asan" &&
   LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 -E '^packages$' "$@") || status=1
+  ctest --output-on-failure --parallel "$jobs" --timeout 300 -E '^packages$' "$@") || status=1
 echo "== under ThreadSanitizer ($tsan)"
 # A report ends the test; tests/tsan.supp passes over Qt's and the X
 # libraries' own threads.
 (cd "$tsan" &&
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$top/tests/tsan.supp \
-  ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 -L threads "$@") || status=1
+  ctest --output-on-failure --parallel "$jobs" --timeout 300 -L threads "$@") || status=1
 exit $status
