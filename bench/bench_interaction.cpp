@@ -8,6 +8,7 @@
 #include "benchmain.h"
 #include "pagetexts.h"
 #include "peer.h"
+#include "titles/kestrin/kestrin.h"
 #include "titles/orvane/orvane.h"
 #include "titles/orvane/sectionmenu.h"
 #include "vcl/application/tapplication.h"
@@ -43,9 +44,12 @@ namespace {
 const QString Pattern = QStringLiteral("wyoming");
 constexpr int StatePage = 1;
 
+// Handles what is pending and what that sets off in turn (an activation
+// posts the focus change, which posts the repaint): a few passes.
 void settle()
 {
-    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
 }
 
 viewer::TTabbedNotebookDlg &booklet()
@@ -86,9 +90,32 @@ void showPage(viewer::TTabbedNotebookDlg &dlg, int page)
     settle();
 }
 
-void pageSwitch_ours(benchmark::State &state)
+// Each case starts from the same place, whatever ran before it: its window
+// active, on the page it reads, the focus on the row of tabs.
+viewer::TTabbedNotebookDlg &bookletOn(int page)
 {
     viewer::TTabbedNotebookDlg &dlg = booklet();
+    dlg.activateWindow();
+    settle();
+    showPage(dlg, page);
+    dlg.TabbedNotebook1->setFocus();
+    settle();
+    return dlg;
+}
+
+QTabWidget &plainTabsOn(int page)
+{
+    QTabWidget &tabs = plainTabs();
+    tabs.activateWindow();
+    tabs.setCurrentIndex(page);
+    tabs.tabBar()->setFocus();
+    settle();
+    return tabs;
+}
+
+void pageSwitch_ours(benchmark::State &state)
+{
+    viewer::TTabbedNotebookDlg &dlg = bookletOn(0);
     vcl::TTabbedNotebook *tabs = dlg.TabbedNotebook1;
     int page = tabs->pageIndex();
     for (auto _ : state) {
@@ -100,7 +127,7 @@ void pageSwitch_ours(benchmark::State &state)
 
 void pageSwitch_reference_QTabWidget(benchmark::State &state)
 {
-    QTabWidget &tabs = plainTabs();
+    QTabWidget &tabs = plainTabsOn(0);
     int page = tabs.currentIndex();
     for (auto _ : state) {
         page = (page + 1) % tabs.count();
@@ -111,8 +138,7 @@ void pageSwitch_reference_QTabWidget(benchmark::State &state)
 
 void findNext_ours(benchmark::State &state)
 {
-    viewer::TTabbedNotebookDlg &dlg = booklet();
-    showPage(dlg, StatePage);
+    viewer::TTabbedNotebookDlg &dlg = bookletOn(StatePage);
     vcl::TMemo *view = dlg.pageView(StatePage);
     vcl::TFindDialog *find = dlg.FindDialog1;
     for (auto _ : state) {
@@ -129,8 +155,7 @@ void findNext_ours(benchmark::State &state)
 
 void findNext_reference_QPlainTextEdit(benchmark::State &state)
 {
-    QTabWidget &tabs = plainTabs();
-    tabs.setCurrentIndex(StatePage);
+    QTabWidget &tabs = plainTabsOn(StatePage);
     auto *view = static_cast<QPlainTextEdit *>(tabs.currentWidget());
     settle();
     for (auto _ : state) {
@@ -147,8 +172,7 @@ void findNext_reference_QPlainTextEdit(benchmark::State &state)
 // Find Next button that searches the view and closes, pressed with the mouse.
 void findNext_reference_QDialogFind(benchmark::State &state)
 {
-    QTabWidget &tabs = plainTabs();
-    tabs.setCurrentIndex(StatePage);
+    QTabWidget &tabs = plainTabsOn(StatePage);
     auto *view = static_cast<QPlainTextEdit *>(tabs.currentWidget());
     QDialog dialog(&tabs);
     auto *layout = new QVBoxLayout(&dialog);
@@ -156,10 +180,13 @@ void findNext_reference_QDialogFind(benchmark::State &state)
     auto *next = new QPushButton(QStringLiteral("Find Next"));
     layout->addWidget(edit);
     layout->addWidget(next);
+    // Closing hands the activation back to the window below, as ours does
+    // (on a desktop the window manager would; offscreen nothing else does).
     QObject::connect(next, &QPushButton::clicked, [&] {
         dialog.hide();
         view->find(edit->text());
         view->setFocus();
+        tabs.activateWindow();
     });
     settle();
     for (auto _ : state) {
@@ -183,8 +210,7 @@ void clickLastItem(QListWidget *list)
 
 void sectionJump_ours(benchmark::State &state)
 {
-    viewer::TTabbedNotebookDlg &dlg = booklet();
-    showPage(dlg, orvane::SectionMenu::kMenuPage);
+    viewer::TTabbedNotebookDlg &dlg = bookletOn(orvane::SectionMenu::kMenuPage);
     auto *list = dlg.findChild<vcl::TListBox *>(QStringLiteral("ListBox1"));
     auto *back = dlg.findChild<vcl::TButton *>(QStringLiteral("Button1"));
     for (auto _ : state) {
@@ -267,16 +293,18 @@ void sectionJump_reference_hideListShowViewFind(benchmark::State &state)
     }
 }
 
-// Opens a modal window by `open`, and once its loop runs paints the whole
-// window and closes it by `close`; records how long each half took, the
-// closing one until the window below has been repainted.
+// Opens a modal window by `open`; once its loop runs and what the opening
+// set off has been handled (the window shown, activated and painted),
+// records how long that took and closes it by `close`, recording how long
+// until what the closing set off has been handled too (the window below
+// activated again and repainted).
 template <typename Open, typename Close>
 void modalRoundTrip(QWidget *window, Open open, Close close, double &opened, double &closed)
 {
     QElapsedTimer clock;
     clock.start();
     QTimer::singleShot(0, window, [&] {
-        window->grab();
+        settle();
         opened = double(clock.nsecsElapsed()) / 1e9;
         clock.restart();
         close();
@@ -288,7 +316,7 @@ void modalRoundTrip(QWidget *window, Open open, Close close, double &opened, dou
 
 void about(benchmark::State &state, bool reportOpen)
 {
-    viewer::TTabbedNotebookDlg &dlg = booklet();
+    viewer::TTabbedNotebookDlg &dlg = bookletOn(StatePage);
     viewer::TAboutBox *box = viewer::AboutBox;
     for (auto _ : state) {
         double opened = 0, closed = 0;
@@ -334,12 +362,20 @@ QDialog &plainDialog()
 
 void plainAbout(benchmark::State &state, bool reportOpen)
 {
+    plainTabsOn(StatePage);
     QDialog &box = plainDialog();
     QPushButton *ok = box.findChild<QPushButton *>();
     for (auto _ : state) {
         double opened = 0, closed = 0;
+        // Closed, it hands the activation back to the window below, as the
+        // About box does.
         modalRoundTrip(
-            &box, [&] { box.exec(); }, [&] { ok->click(); }, opened, closed);
+            &box,
+            [&] {
+                box.exec();
+                plainTabs().activateWindow();
+            },
+            [&] { ok->click(); }, opened, closed);
         state.SetIterationTime(reportOpen ? opened : closed);
     }
 }
@@ -353,20 +389,97 @@ void aboutClose_reference_QDialog(benchmark::State &state)
     plainAbout(state, false);
 }
 
+// Title B's booklet window beside title A's, made as the program makes it:
+// its second page is one the reader can edit.
+viewer::TTabbedNotebookDlg &editableBooklet()
+{
+    static viewer::TTabbedNotebookDlg *dlg = [] {
+        auto *d = new viewer::TTabbedNotebookDlg(kestrin::title());
+        d->show();
+        settle();
+        return d;
+    }();
+    return *dlg;
+}
+
+constexpr int EditablePage = 1;
+
+// A letter typed in the middle of the visible text, from the key press
+// until the repaint is done; Backspace takes it away again, untimed.
+void typeLetters(benchmark::State &state, QWidget *view)
+{
+    for (auto _ : state) {
+        QTest::keyClick(view, Qt::Key_X);
+        settle();
+        state.PauseTiming();
+        QTest::keyClick(view, Qt::Key_Backspace);
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+void typing_ours(benchmark::State &state)
+{
+    viewer::TTabbedNotebookDlg &dlg = editableBooklet();
+    dlg.activateWindow();
+    settle();
+    showPage(dlg, EditablePage);
+    vcl::TMemo *view = dlg.pageView(EditablePage);
+    view->setFocus();
+    view->setSelStart(200);
+    settle();
+    typeLetters(state, view);
+}
+
+void typing_reference_QPlainTextEdit(benchmark::State &state)
+{
+    static QTabWidget *tabs = [] {
+        auto *t = new QTabWidget;
+        t->resize(499, 379);
+        for (int page = 1; page <= 5; ++page) {
+            auto *view = new QPlainTextEdit;
+            view->setPlainText(pageText("kestrin", page));
+            t->addTab(view, QStringLiteral("Page %1").arg(page));
+        }
+        t->show();
+        settle();
+        return t;
+    }();
+    tabs->activateWindow();
+    settle();
+    tabs->setCurrentIndex(EditablePage);
+    auto *view = static_cast<QPlainTextEdit *>(tabs->currentWidget());
+    view->setFocus();
+    QTextCursor cursor = view->textCursor();
+    cursor.setPosition(200);
+    view->setTextCursor(cursor);
+    settle();
+    typeLetters(state, view);
+}
+
 } // namespace
 
-BENCHMARK(pageSwitch_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(pageSwitch_reference_QTabWidget)->Unit(benchmark::kMillisecond);
-BENCHMARK(findNext_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(findNext_reference_QPlainTextEdit)->Unit(benchmark::kMillisecond);
-BENCHMARK(findNext_reference_QDialogFind)->Unit(benchmark::kMillisecond);
-BENCHMARK(sectionJump_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(sectionJump_reference_QListWidgetClick)->Unit(benchmark::kMillisecond);
-BENCHMARK(sectionJump_reference_hideListShowViewFind)->Unit(benchmark::kMillisecond);
-BENCHMARK(aboutOpen_ours)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(aboutOpen_reference_QDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(aboutClose_ours)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(aboutClose_reference_QDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each repetition runs long enough that its mean holds still; the About box
+// rounds are counted, as their own time is a small part of each round.
+constexpr double RepetitionSeconds = 0.25;
+constexpr benchmark::IterationCount AboutRounds = 400;
+#define INTERACTION(name)                                                                                    \
+    BENCHMARK(name)->MinTime(RepetitionSeconds)->MinWarmUpTime(0.02)->Unit(benchmark::kMillisecond)
+#define ABOUT(name) BENCHMARK(name)->UseManualTime()->Iterations(AboutRounds)->Unit(benchmark::kMillisecond)
+INTERACTION(pageSwitch_ours);
+INTERACTION(pageSwitch_reference_QTabWidget);
+INTERACTION(findNext_ours);
+INTERACTION(findNext_reference_QPlainTextEdit);
+INTERACTION(findNext_reference_QDialogFind);
+INTERACTION(sectionJump_ours);
+INTERACTION(sectionJump_reference_QListWidgetClick);
+INTERACTION(sectionJump_reference_hideListShowViewFind);
+INTERACTION(typing_ours);
+INTERACTION(typing_reference_QPlainTextEdit);
+ABOUT(aboutOpen_ours);
+ABOUT(aboutOpen_reference_QDialog);
+ABOUT(aboutClose_ours);
+ABOUT(aboutClose_reference_QDialog);
 
 int main(int argc, char **argv)
 {

@@ -69,9 +69,12 @@ vcl::TMemo &statePage(int times)
 {
     vcl::TMemo &view = window("orvane").memo(2);
     viewer::TabbedNotebookDlg->TabbedNotebook1->setPageIndex(1);
-    static int loaded = 1;
+    static int loaded = 0;
     if (loaded != times) {
         view.setText(pageText("orvane", 2).repeated(times));
+        // Read once, as a page that has been printed before: its lines are
+        // laid out from then on.
+        view.lineCount();
         loaded = times;
     }
     return view;
@@ -125,13 +128,24 @@ void printOnePass(PdfHost &host, vcl::TMemo &view, int points = 10)
     host.endDoc();
 }
 
-void printTextDocument(PdfHost &host, vcl::TMemo &view)
+// The same text in the same face: "Courier New" is Liberation Mono, the
+// printer's default "System" bold Liberation Sans.
+QFont printFont(bool headed)
+{
+    QFont font(headed ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Mono"));
+    font.setPointSize(10);
+    font.setBold(headed);
+    return font;
+}
+
+// A heading, when given, goes first with an empty line under it, as the
+// headed page layout prints it.
+void printTextDocument(PdfHost &host, vcl::TMemo &view, const QString &heading = {})
 {
     QTextDocument doc;
-    QFont font(QStringLiteral("Liberation Mono"));
-    font.setPointSize(10);
-    doc.setDefaultFont(font);
-    doc.setPlainText(view.toPlainText());
+    doc.setDefaultFont(printFont(!heading.isEmpty()));
+    doc.setPlainText(heading.isEmpty() ? view.toPlainText()
+                                       : heading + QStringLiteral("\n\n") + view.toPlainText());
     doc.print(&host.printer());
 }
 
@@ -180,20 +194,22 @@ void page_orvane_state_textdocument(benchmark::State &state)
     eachOnNewPrinter(state, A4, [&](PdfHost &host) { printTextDocument(host, view); });
 }
 
+const QString KestrinHeading = QStringLiteral("Genealogical Experts");
+
 void page_kestrin_largest_ours(benchmark::State &state)
 {
     vcl::TMemo &view = window("kestrin").memo(5);
     viewer::TabbedNotebookDlg->TabbedNotebook1->setPageIndex(4);
     eachOnNewPrinter(state, A4, [&](PdfHost &host) {
         ViewLines lines(view);
-        viewer::printHeadedPage(host, lines, u"Genealogical Experts");
+        viewer::printHeadedPage(host, lines, KestrinHeading);
     });
 }
 void page_kestrin_largest_textdocument(benchmark::State &state)
 {
     vcl::TMemo &view = window("kestrin").memo(5);
     viewer::TabbedNotebookDlg->TabbedNotebook1->setPageIndex(4);
-    eachOnNewPrinter(state, A4, [&](PdfHost &host) { printTextDocument(host, view); });
+    eachOnNewPrinter(state, A4, [&](PdfHost &host) { printTextDocument(host, view, KestrinHeading); });
 }
 
 void narrow_state_ours(benchmark::State &state)
@@ -218,14 +234,22 @@ void overwide_onepass(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(page_orvane_state_ours)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
-BENCHMARK(page_orvane_state_textdocument)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
-BENCHMARK(page_kestrin_largest_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(page_kestrin_largest_textdocument)->Unit(benchmark::kMillisecond);
-BENCHMARK(narrow_state_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(narrow_state_onepass)->Unit(benchmark::kMillisecond);
-BENCHMARK(overwide_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(overwide_onepass)->Unit(benchmark::kMillisecond);
+// Each repetition prints for at least RepetitionSeconds, the longest
+// documents a fixed number of times, so that its mean holds still.
+constexpr double RepetitionSeconds = 0.3;
+#define PRINTING(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)
+PRINTING(page_orvane_state_ours)->Arg(1)->Arg(4)->MinTime(RepetitionSeconds);
+PRINTING(page_orvane_state_ours)->Arg(16)->Iterations(4);
+PRINTING(page_orvane_state_ours)->Arg(64)->Iterations(2);
+PRINTING(page_orvane_state_textdocument)->Arg(1)->Arg(4)->MinTime(RepetitionSeconds);
+PRINTING(page_orvane_state_textdocument)->Arg(16)->Iterations(4);
+PRINTING(page_orvane_state_textdocument)->Arg(64)->Iterations(2);
+PRINTING(page_kestrin_largest_ours)->MinTime(RepetitionSeconds);
+PRINTING(page_kestrin_largest_textdocument)->MinTime(RepetitionSeconds);
+PRINTING(narrow_state_ours)->MinTime(RepetitionSeconds);
+PRINTING(narrow_state_onepass)->MinTime(RepetitionSeconds);
+PRINTING(overwide_ours)->MinTime(RepetitionSeconds);
+PRINTING(overwide_onepass)->MinTime(RepetitionSeconds);
 
 int main(int argc, char **argv)
 {

@@ -2,53 +2,93 @@
 # SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
 # SPDX-License-Identifier: MIT
 
-# Builds the benchmarks and runs them all, each measure beside its reference
-# in alternation, and prints one table: measure, ours, reference, ratio, goal.
-# Start-up and memory run on an X server of their own (Xvfb with openbox);
-# the rest in process, offscreen. Figures are medians; a shared machine
-# drifts, so read the ratios.
-#   BENCH_RUNS (15) rounds of the whole-program measures, BENCH_DISPLAY (:77).
+# Builds the benchmarks, runs every measure beside its reference in
+# alternation and prints one table: each side's median and spread, the
+# ratio and the goal. Start-up, Continue and memory run whole programs on an
+# X server of their own (Xvfb with openbox); the rest runs in process,
+# offscreen, under Google Benchmark.
+#
+#   BENCH_ROUNDS (15)        rounds of every measure
+#   BENCH_LAUNCHES (5)       launches of each program in a round of the
+#                            start-up and Continue measures; the round's
+#                            figure is their median
+#   BENCH_MEMORY_ROUNDS (5)  rounds of the memory measure
+#   BENCH_CPUS               run everything on these CPUs (taskset -c list)
+#   BENCH_DISPLAY (:77)      the X display to start
+#   BENCH_OUT                keep the raw figures in this folder
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$top/build-bench}
-runs=${BENCH_RUNS:-15}
+rounds=${BENCH_ROUNDS:-15}
+launches=${BENCH_LAUNCHES:-5}
+memory_rounds=${BENCH_MEMORY_ROUNDS:-5}
 display=${BENCH_DISPLAY:-:77}
+pin=()
+[ -n "${BENCH_CPUS:-}" ] && pin=(taskset -c "$BENCH_CPUS")
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBOOKLETS_BENCH=ON >/dev/null
 cmake --build "$build" >/dev/null
 
-out=$(mktemp -d)
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+if [ -n "${BENCH_OUT:-}" ]; then
+  out=$BENCH_OUT
+  mkdir -p "$out"
+  rm -f "$out"/*.txt "$out"/*.json
+else
+  out=$(mktemp -d)
+fi
+wm= xvfb=
+cleanup() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  [ -z "${BENCH_OUT:-}" ] && rm -rf "$out"
+  return 0
+}
+trap cleanup EXIT
+"${pin[@]}" Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$out"' EXIT
-wm=
 sleep 1
-DISPLAY=$display openbox >/dev/null 2>&1 &
+DISPLAY=$display "${pin[@]}" openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
 
+# Both sides start alike: the same environment, working folder and wait.
+export DISPLAY=$display
+export XDG_RUNTIME_DIR=$out/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 b=$build/bench
-wait_map() { DISPLAY=$display "$b/mapwait" "$@"; }
+launch() { "${pin[@]}" "$b/mapwait" "$@" 2>/dev/null || true; }
 texts() { ls "$top/titles/$1/pages/"memo*.txt | sort -V; }
-for ((i = 0; i < runs; i++)); do
+
+started=$SECONDS
+# Whole programs: ours (title screen, then the booklet window), the bare
+# reference for start-up, the reference with the same page texts for
+# Continue; one line "round figures..." a launch.
+for ((r = 0; r < rounds; r++)); do
   for title in orvane kestrin; do
-    for mode in start continue; do
-      wait_map $mode -- "$build/programs/$title" >>"$out/$mode-$title" || true
-      wait_map $mode -- "$b/reference_window" >>"$out/$mode-$title-reference" || true
+    mapfile -t pages < <(texts $title)
+    for ((k = 0; k < launches; k++)); do
+      echo "$r $(launch continue -- "$build/programs/$title")" >>"$out/program-$title.txt"
+      echo "$r $(launch start -- "$b/reference_window")" >>"$out/bare-$title.txt"
+      echo "$r $(launch continue -- "$b/reference_window" "${pages[@]}")" >>"$out/pages-$title.txt"
     done
   done
 done
-for ((i = 0; i < (runs + 2) / 3; i++)); do
+for ((r = 0; r < memory_rounds; r++)); do
   for title in orvane kestrin; do
     mapfile -t pages < <(texts $title)
-    wait_map memory ${#pages[@]} -- "$build/programs/$title" >>"$out/memory-$title" || true
-    wait_map memory ${#pages[@]} -- "$b/reference_window" "${pages[@]}" >>"$out/memory-$title-reference" || true
+    echo "$r $(launch memory ${#pages[@]} -- "$build/programs/$title")" >>"$out/memory-$title.txt"
+    echo "$r $(launch memory ${#pages[@]} -- "$b/reference_window" "${pages[@]}")" >>"$out/memory-$title-reference.txt"
   done
 done
+programs_took=$((SECONDS - started))
 
+# In process: each benchmark sets its own minimum time or iterations.
 gbench=(--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
-        --benchmark_format=json --benchmark_min_time=0.05)
-"$b/bench_interaction" "${gbench[@]}" --benchmark_repetitions="$runs" >"$out/interaction.json" 2>/dev/null
-"$b/bench_print" "${gbench[@]}" --benchmark_repetitions="$runs" >"$out/print.json" 2>/dev/null
+        --benchmark_format=json --benchmark_repetitions="$rounds")
+"${pin[@]}" "$b/bench_interaction" "${gbench[@]}" >"$out/interaction.json" 2>/dev/null
+"${pin[@]}" "$b/bench_print" "${gbench[@]}" >"$out/print.json" 2>/dev/null
 
-python3 "$top/bench/table.py" "$out"
+python3 "$top/bench/table.py" "$out" "$launches"
+echo
+echo "Whole programs took ${programs_took} s, everything $((SECONDS - started)) s" \
+     "(${rounds} rounds, ${launches} launches a round${BENCH_CPUS:+, CPUs $BENCH_CPUS})."

@@ -1,76 +1,126 @@
 # SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
 # SPDX-License-Identifier: MIT
 
-"""Prints the benchmark table from the figures bench/run.sh collected."""
+"""Prints the benchmark table from the figures bench/run.sh collected.
+
+Whole-program measures: a round's figure is the median of its launches; the
+table gives the median of the rounds and their spread (coefficient of
+variation, standard deviation over mean). In-process measures: Google
+Benchmark's median and coefficient of variation over its repetitions.
+"""
 import json
 import statistics
 import sys
+from collections import defaultdict
 from pathlib import Path
 
 out = Path(sys.argv[1])
 
 
-def runs(name):
+def rounds(name, column):
+    """Figure `column` of a launch file, one median a round."""
+    by_round = defaultdict(list)
     f = out / name
-    return [float(x) for x in f.read_text().split()] if f.exists() else []
+    if f.exists():
+        for line in f.read_text().splitlines():
+            fields = line.split()
+            if len(fields) > column + 1:
+                by_round[fields[0]].append(float(fields[column + 1]))
+    return [statistics.median(v) for v in by_round.values()]
 
 
-def median(values):
-    return statistics.median(values) if values else float("nan")
+def summary(values):
+    if not values:
+        return float("nan"), float("nan")
+    mean = statistics.fmean(values)
+    cv = statistics.stdev(values) / mean if len(values) > 1 and mean else 0.0
+    return statistics.median(values), cv
+
+
+def plain_name(run_name):
+    """The benchmark's name and argument, without the run settings."""
+    settings = ("min_time:", "min_warmup_time:", "iterations:", "manual_time", "repeats:")
+    return "/".join(part for part in run_name.split("/") if not part.startswith(settings))
 
 
 def gbench(file):
-    medians = {}
-    for b in json.loads((out / file).read_text())["benchmarks"]:
-        if b.get("aggregate_name") == "median":
-            medians[b["run_name"]] = b["real_time"]  # milliseconds
-    return medians
+    figures = defaultdict(dict)
+    f = out / file
+    if f.exists():
+        for b in json.loads(f.read_text())["benchmarks"]:
+            name = plain_name(b["run_name"])
+            if b.get("aggregate_name") == "median":
+                figures[name]["median"] = b["real_time"]  # milliseconds
+            elif b.get("aggregate_name") == "cv":
+                figures[name]["cv"] = b["real_time"]
+    return {k: (v.get("median", float("nan")), v.get("cv", float("nan"))) for k, v in figures.items()}
 
 
 rows = []
 
 
+def fmt(value, unit):
+    return f"{value:.3f} {unit}" if value < 10 else f"{value:.2f} {unit}"
+
+
 def row(measure, ours, reference, ref_name, goal, unit="ms"):
-    ratio = ours / reference if reference else float("nan")
-    rows.append((measure, f"{ours:.2f} {unit}", f"{ref_name} {reference:.2f} {unit}", f"{ratio:.2f}", goal))
+    """ours, reference: (median, cv); goal: the highest ratio that meets it."""
+    ratio = ours[0] / reference[0] if reference[0] else float("nan")
+    met = "yes" if ratio <= goal else "no"
+    rows.append((measure, fmt(ours[0], unit), f"{100 * ours[1]:.1f} %", f"{ref_name} {fmt(reference[0], unit)}",
+                 f"{100 * reference[1]:.1f} %", f"{ratio:.2f}", f"≤ {goal}", met))
 
 
 for title in ("orvane", "kestrin"):
-    row(f"{title}: launch → title screen mapped", median(runs(f"start-{title}")),
-        median(runs(f"start-{title}-reference")), "bare Qt Widgets window", "≤ 1.10")
-    row(f"{title}: Continue → booklet window mapped", median(runs(f"continue-{title}")),
-        median(runs(f"continue-{title}-reference")), "bare second window", "≤ 1.10")
+    row(f"{title}: launch → title screen mapped", summary(rounds(f"program-{title}.txt", 0)),
+        summary(rounds(f"bare-{title}.txt", 0)), "bare Qt window", 1.0)
+    row(f"{title}: launch → title screen drawn", summary(rounds(f"program-{title}.txt", 1)),
+        summary(rounds(f"bare-{title}.txt", 1)), "bare Qt window", 1.0)
 for title in ("orvane", "kestrin"):
-    row(f"{title}: resident memory after visiting every page", median(runs(f"memory-{title}")),
-        median(runs(f"memory-{title}-reference")), "QPlainTextEdits, same texts", "≤ 1.10", "MB")
+    row(f"{title}: Continue → booklet window mapped", summary(rounds(f"program-{title}.txt", 2)),
+        summary(rounds(f"pages-{title}.txt", 2)), "QTabWidget, same texts", 1.0)
+    row(f"{title}: Continue → booklet window drawn", summary(rounds(f"program-{title}.txt", 3)),
+        summary(rounds(f"pages-{title}.txt", 3)), "QTabWidget, same texts", 1.0)
+for title in ("orvane", "kestrin"):
+    row(f"{title}: resident memory after visiting every page", summary(rounds(f"memory-{title}.txt", 0)),
+        summary(rounds(f"memory-{title}-reference.txt", 0)), "QPlainTextEdits, same texts", 1.0, "MB")
 
 i = gbench("interaction.json")
-row("page switch", i["pageSwitch_ours"], i["pageSwitch_reference_QTabWidget"], "QTabWidget", "keep (≤ 1)")
-row("Find Next on the State page", i["findNext_ours"], i["findNext_reference_QPlainTextEdit"],
-    "QPlainTextEdit::find called", "≤ 1.2")
+row("page switch", i["pageSwitch_ours"], i["pageSwitch_reference_QTabWidget"], "QTabWidget tab clicked", 1.0)
 row("Find Next on the State page", i["findNext_ours"], i["findNext_reference_QDialogFind"],
-    "Find Next clicked in a QDialog, QPlainTextEdit::find", "≤ 1.2")
-row("section-menu jump", i["sectionJump_ours"], i["sectionJump_reference_hideListShowViewFind"],
-    "hide list, show view, find called", "≤ 1.2 and < 2 ms")
+    "Find Next clicked in a QDialog, QPlainTextEdit::find", 1.0)
+row("Find Next on the State page", i["findNext_ours"], i["findNext_reference_QPlainTextEdit"],
+    "QPlainTextEdit::find called", 1.0)
 row("section-menu jump", i["sectionJump_ours"], i["sectionJump_reference_QListWidgetClick"],
-    "QListWidget item clicked: hide, show, find", "≤ 1.2 and < 2 ms")
-row("About open", i["aboutOpen_ours/manual_time"], i["aboutOpen_reference_QDialog/manual_time"], "QDialog",
-    "keep (≤ 1)")
-row("About close", i["aboutClose_ours/manual_time"], i["aboutClose_reference_QDialog/manual_time"],
-    "QDialog", "keep (≤ 1)")
+    "QListWidget item clicked: hide, show, find", 1.0)
+row("section-menu jump", i["sectionJump_ours"], i["sectionJump_reference_hideListShowViewFind"],
+    "hide list, show view, find called", 1.0)
+row("About open", i["aboutOpen_ours"], i["aboutOpen_reference_QDialog"], "QDialog", 1.0)
+row("About close", i["aboutClose_ours"], i["aboutClose_reference_QDialog"], "QDialog", 1.0)
+row("typing a letter on an editable page", i["typing_ours"], i["typing_reference_QPlainTextEdit"],
+    "QPlainTextEdit", 1.0)
 
 p = gbench("print.json")
 for n in (1, 4, 16, 64):
     row(f"State page ×{n} to a PDF printer", p[f"page_orvane_state_ours/{n}"],
-        p[f"page_orvane_state_textdocument/{n}"], "QTextDocument::print", "≤ 0.5, linear")
+        p[f"page_orvane_state_textdocument/{n}"], "QTextDocument::print", 0.3)
 row("kestrin's largest page to a PDF printer", p["page_kestrin_largest_ours"],
-    p["page_kestrin_largest_textdocument"], "QTextDocument::print", "≤ 0.5")
-row("State page on a narrow page", p["narrow_state_ours"], p["narrow_state_onepass"], "one-pass breaker",
-    "≤ 1.2")
+    p["page_kestrin_largest_textdocument"], "QTextDocument::print", 0.3)
+row("State page on a narrow page", p["narrow_state_ours"], p["narrow_state_onepass"], "one-pass breaker", 1.2)
 row("255 characters each wider than the page", p["overwide_ours"], p["overwide_onepass"],
-    "one-pass breaker", "≤ 1.2")
+    "one-pass breaker", 1.2)
 
-print("| Measure | Ours | Reference | Ratio | Goal |")
-print("|---|---|---|---|---|")
+print("| Measure | Ours | CV | Reference | CV | Ratio | Goal | Met |")
+print("|---|---|---|---|---|---|---|---|")
 for r in rows:
     print("| " + " | ".join(r) + " |")
+
+# Printing time a copy of the State page, against one copy alone: linear
+# when the longer documents cost the same a copy.
+one = p["page_orvane_state_ours/1"][0]
+print()
+print("Printing per copy of the State page, against ×1: " +
+      ", ".join(f"×{n} {p[f'page_orvane_state_ours/{n}'][0] / n / one:.2f}" for n in (4, 16, 64)) +
+      " (ours); " +
+      ", ".join(f"×{n} {p[f'page_orvane_state_textdocument/{n}'][0] / n / p['page_orvane_state_textdocument/1'][0]:.2f}"
+                for n in (4, 16, 64)) + " (QTextDocument::print).")

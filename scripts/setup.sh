@@ -34,8 +34,9 @@ packages=(
   file desktop-file-utils appstream lintian man-db
   # The artwork generator and its check, the icon size check, bench/run.sh.
   python3
-  # Benchmarks: Google Benchmark, XTest for the launch measures.
-  libbenchmark-dev libxtst-dev
+  # Benchmarks: Google Benchmark, XTest for the launch measures, DAMAGE for
+  # the first picture.
+  libbenchmark-dev libxtst-dev libxdamage-dev
   # The sanitizer build and fuzz targets: clang with its sanitizer and fuzzer
   # run-times; llvm-symbolizer names the frames, which tests/lsan.supp matches.
   clang libclang-rt-14-dev llvm

@@ -14,6 +14,9 @@ booklet_test(tst_printfaults SOURCES tst_printfaults.cpp booklet.h cupstest.h fa
   LIBS orvane_title kestrin_title cups_client LABELS printing)
 # The test printing environment: a scheduler of each run's own, apart from the
 # machine's and from other runs', gone without a trace when the run ends.
-add_test(NAME cups_test_env COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cupsenv-test.sh
-  ${CMAKE_SOURCE_DIR}/scripts/cups-test-env.sh)
-set_tests_properties(cups_test_env PROPERTIES TIMEOUT 120 LABELS printing)
+# Once, outside the sanitizer build: it runs the script and CUPS alone.
+if(NOT (BOOKLETS_SANITIZE OR BOOKLETS_FUZZ))
+  add_test(NAME cups_test_env COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cupsenv-test.sh
+    ${CMAKE_SOURCE_DIR}/scripts/cups-test-env.sh)
+  set_tests_properties(cups_test_env PROPERTIES TIMEOUT 120 LABELS printing)
+endif()

@@ -33,6 +33,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
+#include <thread>
 
 using vcl::Printer;
 using Mode = cupstest::FakeScheduler::Mode;
@@ -51,6 +53,19 @@ constexpr qint64 kRepaintMs = 200;
 constexpr qint64 kBoundMs = kAnswerMs + 5000;
 // How soon the printing must have ended once the program ends.
 constexpr qint64 kExitMs = 1000;
+
+// Removes a queue, the window going on with its events meanwhile: the
+// printing system's tool can take a while on a loaded machine, and the reader
+// goes on switching pages. False when the tool has not ended within a minute.
+[[nodiscard]] bool removeQueueMeanwhile(const QString &queue)
+{
+    std::atomic<bool> done = false;
+    std::jthread remover([&] {
+        cupstest::removeQueue(queue);
+        done = true;
+    });
+    return QTest::qWaitFor([&] { return done.load(); }, 60000);
+}
 
 QList<QStringList> viewWords(vcl::TMemo *view)
 {
@@ -300,11 +315,11 @@ void TestPrintFaults::faultIsReportedAndTheNextJobPrints()
             const int seen = scheduler.requests();
             QTimer::singleShot(0, b.dlg(), [&, seen] {
                 QVERIFY(QTest::qWaitFor([&] { return scheduler.requests() > seen; }));
-                cupstest::removeQueue(queue);
+                QVERIFY(removeQueueMeanwhile(queue));
                 m_queues.removeAll(queue);
             });
         } else if (fault == QLatin1String("deleted")) {
-            cupstest::removeQueue(queue);
+            QVERIFY(removeQueueMeanwhile(queue));
             m_queues.removeAll(queue);
         } else if (fault != QLatin1String("rejecting")) {
             const Mode mode = fault == QLatin1String("silent") ? Mode::Silent

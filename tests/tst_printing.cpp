@@ -29,6 +29,8 @@ struct Printed {
     bool dialogShown = false;
     int jobId = 0;
     QStringList errors;
+    // Why the request could not be followed to its end; empty when it was.
+    QString failure;
     cupstest::Pdf pdf;
     // The PDF's text lines, top to bottom, page by page: the words of each.
     QList<QStringList> lines;
@@ -42,6 +44,23 @@ QStringList displayLines(vcl::TMemo *view)
         lines << view->line(i);
     return lines;
 }
+
+// Why `p` holds no job to read, the request having gone wrong or no job
+// having come back; empty when it holds one whose PDF has text.
+QString whyNotPrinted(const Printed &p)
+{
+    if (!p.failure.isEmpty())
+        return p.failure;
+    if (p.jobId <= 0)
+        return QStringLiteral("no job came back; the error boxes: [%1]")
+            .arg(p.errors.join(QStringLiteral("; ")));
+    if (p.lines.isEmpty())
+        return QStringLiteral("job %1's PDF holds no text (%2 pages)").arg(p.jobId).arg(p.pdf.pages);
+    return {};
+}
+
+// Stops the test, saying why, before anything reads a job that is not there.
+#define VERIFY_PRINTED(p) QVERIFY2(whyNotPrinted(p).isEmpty(), qPrintable(whyNotPrinted(p)))
 
 } // namespace
 
@@ -100,8 +119,11 @@ Printed TestPrinting::print(const Booklet &b, const std::function<void(QDialog *
     Printed p;
     const int before = vcl::TestPeer::lastJobId(Printer());
     const PrintRequest r = pressPrint(b, [&](QDialog *dialog) {
-        if (!cupstest::choosePrinter(dialog, m_queue))
-            QTest::qFail("the test queue is not in the dialog", __FILE__, __LINE__);
+        if (!cupstest::choosePrinter(dialog, m_queue)) {
+            p.failure = QStringLiteral("the test queue is not in the dialog");
+            dialog->reject();
+            return;
+        }
         if (adjust)
             adjust(dialog);
         if (accept)
@@ -109,14 +131,20 @@ Printed TestPrinting::print(const Booklet &b, const std::function<void(QDialog *
         else
             dialog->reject();
     });
-    if (!r.ended)
-        QTest::qFail("the request did not end", __FILE__, __LINE__);
+    if (!r.ended && p.failure.isEmpty())
+        p.failure = QStringLiteral("the request did not end");
     p.dialogShown = r.dialogShown;
     p.errors = r.errors;
-    if (vcl::TestPeer::lastJobId(Printer()) != before) {
+    if (p.failure.isEmpty() && vcl::TestPeer::lastJobId(Printer()) != before) {
         p.jobId = vcl::TestPeer::lastJobId(Printer());
-        if (!cupstest::waitForJob(p.jobId))
-            QTest::qFail("the job did not complete", __FILE__, __LINE__);
+        if (!cupstest::waitForJob(p.jobId)) {
+            const cupstest::Job j = cupstest::job(p.jobId);
+            p.failure = QStringLiteral("job %1 did not complete (%2)")
+                            .arg(p.jobId)
+                            .arg(j.found ? QStringLiteral("IPP job state %1").arg(int(j.state))
+                                         : QStringLiteral("the scheduler does not know it"));
+            return p;
+        }
         p.pdf = cupstest::readPdf(m_pdf);
         const cupstest::Lines lines = cupstest::linesOf(p.pdf, Printer().setup().landscape);
         p.lines = lines.words;
@@ -133,7 +161,7 @@ void TestPrinting::titleAPrintsAnEmptyLineThenTheViewsLinesInCourierNew()
     const Printed p = print(b);
     QVERIFY(p.dialogShown);
     QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(QLatin1Char('\n'))));
-    QVERIFY(p.jobId > 0);
+    VERIFY_PRINTED(p);
     QCOMPARE(p.pdf.fonts, QStringList{"LiberationMono"});
     QCOMPARE(cupstest::job(p.jobId).name, QString());
     // The printed lines are the view's display lines, in order.
@@ -179,6 +207,7 @@ void TestPrinting::federalPagePrintsAllSevenSections()
     // The whole section text prints, all seven sections, though one is shown;
     // it does not wrap, so each stored line is one printed line.
     const Printed p = print(b, [](QDialog *d) { cupstest::chooseOrientation(d, false); });
+    VERIFY_PRINTED(p);
     QCOMPARE(p.lines, cupstest::wordsOf(displayLines(b.memo(4))));
     for (const char *heading : {"THE U.S. GOVERNMENT", "CUSTOMS", "RESOLUTION TRUST CORPORATION"})
         QVERIFY(p.lines.contains(QString::fromLatin1(heading).split(QLatin1Char(' '))));
@@ -191,12 +220,14 @@ void TestPrinting::landscapeOnTheSecondRequestWidensTheLines()
     b.clickTab(1);
     const QList<QStringList> viewLines = cupstest::wordsOf(displayLines(b.memo(2)));
     const Printed portrait = print(b, [](QDialog *d) { cupstest::chooseOrientation(d, false); });
+    VERIFY_PRINTED(portrait);
     const qint64 portraitWidth = Printer().pageWidth(), portraitHeight = Printer().pageHeight();
     QString openedWith;
     const Printed landscape = print(b, [&](QDialog *d) {
         openedWith = d->findChild<QComboBox *>(QStringLiteral("printers"))->currentText();
         cupstest::chooseOrientation(d, true);
     });
+    VERIFY_PRINTED(landscape);
     // The second dialog opened with the printer chosen in the first.
     QCOMPARE(openedWith, m_queue);
     QVERIFY(Printer().setup().landscape);
@@ -214,6 +245,7 @@ void TestPrinting::cancellingPrintsNothing()
     QVERIFY(b.open());
     const int before = vcl::TestPeer::lastJobId(Printer());
     const Printed p = print(b, {}, false);
+    QVERIFY2(p.failure.isEmpty(), qPrintable(p.failure));
     QVERIFY(p.dialogShown);
     QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(QLatin1Char('\n'))));
     QCOMPARE(vcl::TestPeer::lastJobId(Printer()), before);
@@ -228,6 +260,7 @@ void TestPrinting::copiesHaveNoEffect()
         if (auto *copies = d->findChild<QSpinBox *>(QStringLiteral("copies")))
             copies->setValue(3);
     });
+    VERIFY_PRINTED(p);
     QCOMPARE(cupstest::job(p.jobId).copies, 1);
     QCOMPARE(p.pdf.pages, 1);
 }
@@ -263,7 +296,7 @@ void TestPrinting::printDuringARequestIsRefusedAndTheFirstJobCompletes()
     QCOMPARE(pressedAgain, (QStringList{QStringLiteral("printers"), QStringLiteral("job")}));
     QCOMPARE(dialogs, 1);
     QCOMPARE(first.errors, (QStringList{"Orvane|Printing in progress.", "Orvane|Printing in progress."}));
-    QVERIFY(first.jobId > 0);
+    VERIFY_PRINTED(first);
     QCOMPARE(first.lines, cupstest::wordsOf(displayLines(b.memo(2))));
     QVERIFY(!Printer().printing());
 }
@@ -279,11 +312,13 @@ void TestPrinting::aVanishedPrinterIsReportedAndALaterRequestWorks()
         cupstest::choosePrinter(d, gone);
         cupstest::removeQueue(gone);
     });
+    QVERIFY2(failed.failure.isEmpty(), qPrintable(failed.failure));
     QCOMPARE(failed.errors, QStringList{"Orvane|Printer selected is not valid."});
     QCOMPARE(vcl::TestPeer::lastJobId(Printer()), before);
     QVERIFY(!Printer().printing());
     const Printed later = print(b);
     QVERIFY(later.errors.isEmpty());
+    VERIFY_PRINTED(later);
     QVERIFY(later.jobId > before);
 }
 
@@ -357,6 +392,7 @@ void TestPrinting::titleBPrintsTheHeadingFirstInTheDefaultFont()
     b.clickTab(page);
     const Printed p = print(b, [](QDialog *d) { cupstest::chooseOrientation(d, false); });
     QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(QLatin1Char('\n'))));
+    VERIFY_PRINTED(p);
     const QStringList heading = kestrin::printHeadings()[page].split(QLatin1Char(' '));
     QCOMPARE(p.lines.first(), heading);
     // The printer's own font, never set by this title: "System" 10 points.
@@ -370,6 +406,7 @@ void TestPrinting::titleBPrintsTheHeadingFirstInTheDefaultFont()
     const double topPt = Printer().setup().pageLayout().paintRect(QPageLayout::Point).top();
     QVERIFY(qAbs(p.tops.first() - topPt) < 1.5);
     QCOMPARE(p.lines.mid(1), cupstest::wordsOf(displayLines(b.memo(page + 1))));
+    QVERIFY(p.tops.size() >= 3);
     QVERIFY(p.tops[1] - p.tops[0] > 1.9 * (p.tops[2] - p.tops[1]) - 1);
 }
 
@@ -384,6 +421,7 @@ void TestPrinting::titleBPrintsTheReadersEdits()
     QTest::keyClicks(view, QStringLiteral("Zanzibar Records Desk"));
     QTest::keyClick(view, Qt::Key_Return);
     const Printed p = print(b);
+    VERIFY_PRINTED(p);
     QCOMPARE(p.lines.value(1), (QStringList{"Zanzibar", "Records", "Desk"}));
 }
 
@@ -398,6 +436,7 @@ void TestPrinting::titleBEmptiedPagePrintsTheHeadingOnly()
     QTest::keyClick(view, Qt::Key_Delete);
     QCOMPARE(view->text(), QString());
     const Printed p = print(b);
+    VERIFY_PRINTED(p);
     QCOMPARE(p.lines, (QList<QStringList>{{"EXPERT", "SOURCES"}}));
     QCOMPARE(p.pdf.pages, 1);
 }

@@ -6,6 +6,7 @@
 #include "vcl/controls/ttabbednotebook.h"
 #include "vcl/forms/tform.h"
 
+#include <QPaintEvent>
 #include <QTest>
 
 namespace {
@@ -31,6 +32,27 @@ QPoint tabCentre(vcl::TTabbedNotebook *nb, int i)
     return nb->tabRect(i).center();
 }
 
+// The regions a widget is asked to repaint.
+struct PaintRegions : QObject {
+    QRegion painted;
+    int paints = 0;
+    explicit PaintRegions(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+void settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class TestTabbedNotebook : public QObject {
@@ -46,6 +68,7 @@ private slots:
     void onlyTheCurrentPageIsVisibleAndEnabled();
     void focusOnTheOldPageMovesToTheNotebook();
     void pagesKeepTheirState();
+    void aFocusChangeRepaintsTheCurrentTabOnly();
 };
 
 void TestTabbedNotebook::tabGeometry_data()
@@ -179,6 +202,23 @@ void TestTabbedNotebook::pagesKeepTheirState()
     f.notebook->setPageIndex(0);
     QCOMPARE(memo->selStart(), 3);
     QCOMPARE(memo->selLength(), 4);
+}
+
+void TestTabbedNotebook::aFocusChangeRepaintsTheCurrentTabOnly()
+{
+    NotebookForm f;
+    f.notebook->setPageIndex(2);
+    f.notebook->clearFocus();
+    settle();
+    PaintRegions notebook(f.notebook);
+    PaintRegions page(f.notebook->pages()[2]);
+    f.notebook->setFocus();
+    settle();
+    f.notebook->clearFocus();
+    settle();
+    QCOMPARE(notebook.paints, 2);
+    QVERIFY(f.notebook->tabRect(2).contains(notebook.painted.boundingRect()));
+    QCOMPARE(page.paints, 0);
 }
 
 BOOKLET_TEST_MAIN(TestTabbedNotebook)

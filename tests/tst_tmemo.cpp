@@ -6,9 +6,12 @@
 #include "vcl/core/windows1252.h"
 #include "vcl/forms/tform.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QTest>
 #include <QTextBlock>
@@ -66,6 +69,47 @@ QString lineFromTheStart(vcl::TMemo &memo, int index)
     return {};
 }
 
+// Counts the paints a widget receives.
+struct PaintCount : QObject {
+    int paints = 0;
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+}
+
+// Another window, which takes the activation from the view's.
+struct OtherWindow {
+    QWidget window;
+    OtherWindow()
+    {
+        window.setGeometry(400, 400, 100, 50);
+        window.show();
+    }
+};
+
+// The view as its window shows it now, beside a fresh paint of it.
+void compareShownWithFreshPaint(vcl::TMemo *memo)
+{
+    settle();
+    QWidget *window = memo->window();
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId())
+                             .toImage()
+                             .copy(memo->geometry())
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = memo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, fresh);
+}
+
 } // namespace
 
 class TestTMemo : public QObject {
@@ -90,6 +134,9 @@ private slots:
     void pasteInsertsOnlyWhatTheClipboardHolds_data();
     void pasteInsertsOnlyWhatTheClipboardHolds();
     void selectionShowsOnlyWhileFocused();
+    void anActivationChangeDoesNotRepaintTheView();
+    void theViewShowsWhatAFreshPaintShowsAcrossActivationChanges();
+    void nothingUnderTheViewIsPaintedWhenItRepaints();
 };
 
 void TestTMemo::textIsLinesWithCrLf()
@@ -390,6 +437,74 @@ void TestTMemo::selectionShowsOnlyWhileFocused()
     const QPalette p = h.memo->palette();
     QCOMPARE(p.color(QPalette::Inactive, QPalette::Highlight), p.color(QPalette::Inactive, QPalette::Base));
     QVERIFY(p.color(QPalette::Active, QPalette::Highlight) != p.color(QPalette::Active, QPalette::Base));
+}
+
+void TestTMemo::anActivationChangeDoesNotRepaintTheView()
+{
+    Host h;
+    h.memo->setPlainText(QStringLiteral("one\ntwo\nthree"));
+    auto *other = new QLineEdit(&h.window);
+    other->setGeometry(10, 132, 60, 8);
+    other->show();
+    h.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+    other->setFocus();
+    settle();
+    PaintCount view(h.memo->viewport());
+    OtherWindow second;
+    second.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&second.window));
+    h.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+    settle();
+    QCOMPARE(view.paints, 0);
+}
+
+void TestTMemo::theViewShowsWhatAFreshPaintShowsAcrossActivationChanges()
+{
+    // A caret that does not blink between the two pictures.
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    Host h;
+    h.memo->setPlainText(QStringLiteral("one\ntwo\nthree"));
+    h.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+    h.memo->setFocus();
+    QTRY_VERIFY(h.memo->hasFocus());
+    h.memo->setSelStart(2);
+    h.memo->setSelLength(5);
+    compareShownWithFreshPaint(h.memo);
+    OtherWindow second;
+    second.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&second.window));
+    compareShownWithFreshPaint(h.memo);
+    h.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+    QTRY_VERIFY(h.memo->hasFocus());
+    compareShownWithFreshPaint(h.memo);
+    QApplication::setCursorFlashTime(flash);
+}
+
+// As the Federal page's section text covers its menu.
+void TestTMemo::nothingUnderTheViewIsPaintedWhenItRepaints()
+{
+    QWidget window;
+    auto *under = new QWidget(&window);
+    under->setGeometry(10, 10, 200, 120);
+    under->setAutoFillBackground(true);
+    auto *memo = new vcl::TMemo(&window);
+    memo->setGeometry(10, 10, 200, 120);
+    memo->setPlainText(QStringLiteral("one\ntwo"));
+    window.resize(220, 140);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    settle();
+    PaintCount count(under);
+    memo->update();
+    memo->viewport()->update();
+    settle();
+    QCOMPARE(count.paints, 0);
+    compareShownWithFreshPaint(memo);
 }
 
 BOOKLET_TEST_MAIN(TestTMemo)

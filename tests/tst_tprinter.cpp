@@ -18,8 +18,11 @@
 
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -100,6 +103,32 @@ private:
     qint64 m_at = 0;
 };
 
+// Each page of a PDF file as pdftoppm draws it in grey at `dpi`; empty when
+// it cannot.
+QList<QImage> renderedPages(const QString &file, int dpi, const QString &base)
+{
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), file, base});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+        return {};
+    QList<QImage> pages;
+    for (int n = 1;; ++n) {
+        const QImage page(base + QStringLiteral("-%1.pgm").arg(n));
+        if (page.isNull())
+            return pages;
+        pages.append(page);
+    }
+}
+
+// A text run at a place on a page, in the regular or the bold face.
+struct PlacedRun {
+    int page = 0;
+    qint64 x = 0, y = 0;
+    QString text;
+    bool bold = false;
+};
+
 QString wordsOf(const cupstest::Pdf &pdf)
 {
     QStringList words;
@@ -128,6 +157,7 @@ private slots:
     void drawsRunsTopLeftAtDots_data();
     void drawsRunsTopLeftAtDots();
     void drawsTextOpaqueOnWhite();
+    void pagesLookAsRunByRunOpaqueDrawingMakesThem();
     void fontSettersKeepTheRest();
 
     // On CUPS.
@@ -363,6 +393,101 @@ void TestTPrinter::drawsTextOpaqueOnWhite()
     };
     QCOMPARE(darkPixels(0), 0);
     QVERIFY(darkPixels(4 * cell) > 0);
+}
+
+// The canvas draws a page's glyphs together and blanks a run's cell only
+// over ink: its pages look as drawing each run on its own white cell makes
+// them, at the job's own dots.
+void TestTPrinter::pagesLookAsRunByRunOpaqueDrawingMakesThem()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("needs pdftoppm (poppler-utils)");
+    const int dpi = 300;
+    PdfPrinter ours(dpi), plain(dpi);
+    vcl::TPrinterCanvas canvas;
+    canvas.setFont(QStringLiteral("Courier New"), 10);
+    QVERIFY(canvas.begin(&ours.printer));
+    const qint64 cell = canvas.cellHeight();
+    const qint64 column = canvas.textExtent(u"M").width;
+    const QList<PlacedRun> runs = {
+        {0, 0, 0, QStringLiteral("Descenders gjpqy_, accents \u00c1\u00c7\u00e7, and |}{[]")},
+        {0, 0, cell + 2, QStringLiteral("The next line, 2 dots below")},
+        {0, 16 * column, cell + 2, QStringLiteral("after a tab")},
+        {0, 0, 2 * cell + 4, QStringLiteral("Overwritten by spaces")},
+        {0, 0, 2 * cell + 4, QStringLiteral("            ")},
+        {0, column / 2, 3 * cell + 6, QStringLiteral("Half a column under the next")},
+        {0, 0, 3 * cell + 6 + cell / 2, QStringLiteral("Drawn half a line lower")},
+        {0, 0, 5 * cell, QStringLiteral("Bold in the middle of a page"), true},
+        {0, 3 * column, 5 * cell + cell / 3, QStringLiteral("Regular over bold")},
+        {1, 0, 0, QStringLiteral("The second page")},
+        {1, 0, cell + 2, QStringLiteral("And its second line")},
+    };
+    // Each run's font and whole-dot glyph positions, as the canvas measures.
+    struct Measured {
+        QFont font;
+        QList<QPointF> positions;
+        qint64 width = 0;
+    };
+    QList<Measured> measured;
+    int page = 0;
+    for (const PlacedRun &run : runs) {
+        if (run.page != page) {
+            canvas.newPage();
+            page = run.page;
+        }
+        canvas.setFontStyle(run.bold, false);
+        Measured m{canvas.realizedFont(), {}, 0};
+        const qint64 baseline = run.y + QFontMetrics(m.font, &ours.printer).ascent();
+        for (const QChar c : run.text) {
+            m.positions.append(QPointF(qreal(run.x + m.width), qreal(baseline)));
+            m.width += canvas.textExtent(QStringView(&c, 1)).width;
+        }
+        measured.append(m);
+        canvas.textOut(run.x, run.y, run.text);
+    }
+    QVERIFY(canvas.end());
+
+    // The same runs one by one, each on its cell filled white.
+    QPainter p;
+    QVERIFY(p.begin(&plain.printer));
+    page = 0;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const PlacedRun &run = runs[i];
+        if (run.page != page) {
+            plain.printer.newPage();
+            page = run.page;
+        }
+        const QRawFont raw = QRawFont::fromFont(measured[i].font);
+        p.fillRect(QRectF(qreal(run.x), qreal(run.y), qreal(measured[i].width), qreal(cell)), Qt::white);
+        QGlyphRun glyphs;
+        glyphs.setRawFont(raw);
+        glyphs.setGlyphIndexes(raw.glyphIndexesForString(run.text));
+        glyphs.setPositions(measured[i].positions);
+        p.drawGlyphRun(QPointF(0, 0), glyphs);
+    }
+    QVERIFY(p.end());
+
+    const QList<QImage> got = renderedPages(ours.file(), dpi, ours.dir.filePath(QStringLiteral("page")));
+    const QList<QImage> want = renderedPages(plain.file(), dpi, plain.dir.filePath(QStringLiteral("page")));
+    QCOMPARE(got.size(), 2);
+    QCOMPARE(want.size(), got.size());
+    for (qsizetype n = 0; n < got.size(); ++n) {
+        QCOMPARE(got[n].size(), want[n].size());
+        int differ = 0, most = 0;
+        for (int y = 0; y < got[n].height(); ++y) {
+            const uchar *a = got[n].constScanLine(y);
+            const uchar *b = want[n].constScanLine(y);
+            for (int x = 0; x < got[n].width(); ++x) {
+                const int d = std::abs(int(a[x]) - int(b[x]));
+                differ += d != 0;
+                most = std::max(most, d);
+            }
+        }
+        QVERIFY2(differ == 0, qPrintable(QStringLiteral("page %1: %2 pixels differ, by up to %3 of 255")
+                                             .arg(n + 1)
+                                             .arg(differ)
+                                             .arg(most)));
+    }
 }
 
 void TestTPrinter::fontSettersKeepTheRest()

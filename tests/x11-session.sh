@@ -21,12 +21,20 @@ command -v dbus-daemon >/dev/null 2>&1 || missing dbus-daemon dbus-daemon
 # autolaunch one (dbus-launch), and libdbus loses the buffer it read that
 # attempt's failure into. Each session has a bus of its own, and a runtime
 # directory of its own for the sockets started on it, so sessions side by side
-# never share one. X11_SESSION_BUS=own: the caller made the bus already.
-if [ "${X11_SESSION_BUS:-}" != own ]; then
+# never share one. X11_SESSION_BUS=own: the caller made the bus already; taken
+# only where the caller's environment names one (the setting may have come
+# down from a session whose bus this process does not have).
+if [ -z "${X11_SESSION_INNER:-}" ] &&
+  { [ "${X11_SESSION_BUS:-}" != own ] || [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; }; then
   runtime=$(mktemp -d)
   trap 'rm -rf "$runtime"' EXIT
-  X11_SESSION_BUS=own XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@"
+  X11_SESSION_INNER=1 X11_SESSION_BUS=own XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@"
   exit $?
+fi
+unset X11_SESSION_INNER
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  echo "x11-session: dbus-run-session gave no session bus" >&2
+  exit 1
 fi
 
 work=$(mktemp -d)

@@ -31,3 +31,6 @@ booklet_x11_test(tst_x11printexit SOURCES tst_x11printexit.cpp cupstest.h fakesc
 target_compile_definitions(tst_x11printexit PRIVATE
   BOOKLETS_ORVANE="$<TARGET_FILE:orvane>" BOOKLETS_KESTRIN="$<TARGET_FILE:kestrin>")
 add_dependencies(tst_x11printexit orvane kestrin)
+# The X session the suites run in always gives them a session bus that answers.
+add_test(NAME x11_session COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11-session-test.sh)
+set_tests_properties(x11_session PROPERTIES TIMEOUT 120 LABELS x11)

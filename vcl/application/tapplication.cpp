@@ -13,12 +13,16 @@
 #include "vcl/platform/platformchoice.h"
 #include "vcl/platform/scalefactor.h"
 
+#include <QFontDatabase>
+
 namespace vcl {
 
 TApplication *Application = nullptr;
 
 namespace {
 int g_argc = 1;
+// Longer than a window manager takes to map a window.
+constexpr int FirstPictureLimitMs = 500;
 
 char **startArguments(char *programPath)
 {
@@ -43,6 +47,8 @@ TApplication::TApplication(int &, char **argv) : QApplication(g_argc, startArgum
 
 TApplication::~TApplication()
 {
+    if (m_fontList.joinable())
+        m_fontList.join();
     destroyForms();
     if (Application == this) {
         Application = nullptr;
@@ -69,6 +75,21 @@ void TApplication::adoptForm(TForm *form)
     }
     form->setWindowIconText(m_title);
     form->afterCreation();
+    if (form->isVisible() && !m_fontList.joinable()) {
+        // The first text drawn needs the list of every installed font, which
+        // takes longer to read than the window manager takes to map the
+        // window: it is read meanwhile, on a thread of its own (the font
+        // database is safe to use from any), and not earlier, so that it
+        // does not slow the making of the window.
+        m_fontList = std::thread([] { QFontDatabase::families(); });
+    }
+    // A form shown at creation is on the screen before the next one is made:
+    // the reader sees the title screen while the rest of the program loads.
+    form->waitUntilDrawn(FirstPictureLimitMs);
+    // One shown later (the booklet window, the About box) is made ready
+    // meanwhile, so that showing it only maps and paints it.
+    if (!form->isVisible())
+        form->prepareToShow();
 }
 
 int TApplication::run()

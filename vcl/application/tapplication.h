@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace vcl {
@@ -32,7 +33,8 @@ public:
     void setTitle(const QString &title);
 
     // Creates a form, owned by the application until exit. A form whose
-    // description marks it visible is shown as soon as it exists.
+    // description marks it visible is shown as soon as it exists, and drawn
+    // on the screen before this returns.
     template <class Form, class... Args> Form *createForm(Form *&instance, Args &&...args)
     {
         instance = new Form(std::forward<Args>(args)...);
@@ -62,6 +64,8 @@ private:
 
     QString m_title;
     std::vector<TForm *> m_forms;
+    // Reads the system's font list while the first form shown is mapped.
+    std::thread m_fontList;
     bool m_terminated = false;
     std::unique_ptr<MinimisedModalReturn> m_modalReturn;
 };

@@ -8,12 +8,16 @@
 #include "vcl/controls/palette.h"
 #include "vcl/controls/picture.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace vcl {
 
@@ -79,12 +83,17 @@ void TBitBtn::readProperties(const PropertyReader &props)
 
 QSize TBitBtn::captionSize() const
 {
+    if (m_caption && m_caption->text == text() && m_caption->font == font())
+        return m_caption->size;
     const QString plain = parseCaption(text()).shown;
-    if (plain.isEmpty())
-        return {};
-    // Whole pixels that hold the caption also where its width has a fraction.
-    const QFontMetricsF fm(font());
-    return {qCeil(fm.horizontalAdvance(plain)), fontMetrics().height()};
+    QSize size;
+    if (!plain.isEmpty()) {
+        // Whole pixels that hold the caption also where its width has a fraction.
+        const QFontMetricsF fm(font());
+        size = {qCeil(fm.horizontalAdvance(plain)), fontMetrics().height()};
+    }
+    m_caption = MeasuredCaption{text(), font(), size};
+    return size;
 }
 
 QRect TBitBtn::faceRect() const
@@ -134,31 +143,45 @@ void TBitBtn::drawWin31Frame(QPainter &p) const
     const QRect r = rect().adjusted(0, 0, -1, -1);
     p.fillRect(rect(), buttonFace());
     // A black outline with its corner pixels left out, doubled as the default.
+    const QLine outline[] = {{r.left() + 1, r.top(), r.right() - 1, r.top()},
+                             {r.left() + 1, r.bottom(), r.right() - 1, r.bottom()},
+                             {r.left(), r.top() + 1, r.left(), r.bottom() - 1},
+                             {r.right(), r.top() + 1, r.right(), r.bottom() - 1}};
     p.setPen(Qt::black);
-    p.drawLine(r.left() + 1, r.top(), r.right() - 1, r.top());
-    p.drawLine(r.left() + 1, r.bottom(), r.right() - 1, r.bottom());
-    p.drawLine(r.left(), r.top() + 1, r.left(), r.bottom() - 1);
-    p.drawLine(r.right(), r.top() + 1, r.right(), r.bottom() - 1);
+    p.drawLines(outline, int(std::size(outline)));
     QRect inner = r.adjusted(1, 1, -1, -1);
     if (showsDefaultFrame()) {
         p.drawRect(inner);
         inner.adjust(1, 1, -1, -1);
     }
     if (isDown()) {
+        const QLine sunken[] = {{inner.left(), inner.top(), inner.right(), inner.top()},
+                                {inner.left(), inner.top(), inner.left(), inner.bottom()}};
         p.setPen(buttonShadow());
-        p.drawLine(inner.left(), inner.top(), inner.right(), inner.top());
-        p.drawLine(inner.left(), inner.top(), inner.left(), inner.bottom());
+        p.drawLines(sunken, int(std::size(sunken)));
         return;
     }
-    for (int i = 0; i < 2; ++i) {
-        p.setPen(buttonHighlight());
-        p.drawLine(inner.left(), inner.top(), inner.right() - 1, inner.top());
-        p.drawLine(inner.left(), inner.top(), inner.left(), inner.bottom() - 1);
-        p.setPen(buttonShadow());
-        p.drawLine(inner.left(), inner.bottom(), inner.right(), inner.bottom());
-        p.drawLine(inner.right(), inner.top(), inner.right(), inner.bottom());
-        inner.adjust(1, 1, -1, -1);
+    // The 2-px bevel: highlight on the left and top, shadow on the right and
+    // bottom, the outer ring first.
+    const QRect outer = inner, ring = inner.adjusted(1, 1, -1, -1);
+    QLine light[4], dark[4];
+    int n = 0;
+    for (const QRect &b : {outer, ring}) {
+        light[n] = {b.left(), b.top(), b.right() - 1, b.top()};
+        light[n + 1] = {b.left(), b.top(), b.left(), b.bottom() - 1};
+        dark[n] = {b.left(), b.bottom(), b.right(), b.bottom()};
+        dark[n + 1] = {b.right(), b.top(), b.right(), b.bottom()};
+        n += 2;
     }
+    // Drawn ring by ring, each ring's shadow over the outer ring's highlight.
+    p.setPen(buttonHighlight());
+    p.drawLines(light, 2);
+    p.setPen(buttonShadow());
+    p.drawLines(dark, 2);
+    p.setPen(buttonHighlight());
+    p.drawLines(light + 2, 2);
+    p.setPen(buttonShadow());
+    p.drawLines(dark + 2, 2);
 }
 
 void TBitBtn::drawNewFrame(QPainter &p)
@@ -171,10 +194,63 @@ void TBitBtn::drawNewFrame(QPainter &p)
     style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
 }
 
+TBitBtn::Appearance TBitBtn::appearance() const
+{
+    return {size(),
+            devicePixelRatioF(),
+            isEnabled(),
+            isDown(),
+            showsDefaultFrame(),
+            hasFocus(),
+            underMouse(),
+            isActiveWindow(),
+            text(),
+            font(),
+            palette().cacheKey(),
+            QApplication::palette().cacheKey(),
+            style(),
+            m_normal.cacheKey(),
+            m_greyed.cacheKey(),
+            m_look,
+            m_margin,
+            m_spacing};
+}
+
 void TBitBtn::paintEvent(QPaintEvent *)
 {
     noteOutlinePainted();
     QPainter p(this);
+    // The face in its present state is drawn once and kept: a button is
+    // repainted whenever the focus or the default outline moves across its
+    // window, far more often than it changes. Only the old look's face,
+    // which covers the whole button (the newer one's rounded corners show
+    // what is under them), and only at whole scales, where the picture's
+    // pixels fall on the screen's.
+    const qreal ratio = devicePixelRatioF();
+    if (m_look != Look::Win31 || ratio != std::round(ratio)) {
+        paintFace(p);
+        return;
+    }
+    const Appearance now = appearance();
+    auto kept = std::find_if(m_pictures.begin(), m_pictures.end(),
+                             [&](const Picture &picture) { return picture.appearance == now; });
+    if (kept == m_pictures.end()) {
+        constexpr std::size_t Kept = 4;
+        if (m_pictures.size() == Kept)
+            m_pictures.erase(m_pictures.begin());
+        QPixmap pixmap(size() * int(ratio));
+        pixmap.setDevicePixelRatio(ratio);
+        QPainter onPicture(&pixmap);
+        paintFace(onPicture);
+        onPicture.end();
+        m_pictures.push_back(Picture{now, pixmap});
+        kept = m_pictures.end() - 1;
+    }
+    p.drawPixmap(0, 0, kept->pixmap);
+}
+
+void TBitBtn::paintFace(QPainter &p)
+{
     if (m_look == Look::Win31)
         drawWin31Frame(p);
     else

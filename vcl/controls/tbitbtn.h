@@ -6,6 +6,8 @@
 #include "vcl/controls/tbutton.h"
 
 #include <QPixmap>
+#include <optional>
+#include <vector>
 
 namespace vcl {
 
@@ -38,6 +40,27 @@ protected:
 private:
     // What the suites read of it beyond what its users need.
     friend struct TestPeer;
+    // All a face's picture depends on.
+    struct Appearance {
+        QSize size;
+        qreal ratio;
+        bool enabled, down, defaultFrame, focus, underMouse, activeWindow;
+        QString text;
+        QFont font;
+        qint64 palette, applicationPalette;
+        const QStyle *style;
+        qint64 normalGlyph, greyedGlyph;
+        Look look;
+        int margin, spacing;
+        bool operator==(const Appearance &) const = default;
+    };
+    struct Picture {
+        Appearance appearance;
+        QPixmap pixmap;
+    };
+
+    Appearance appearance() const;
+    void paintFace(QPainter &p);
     void applyKind(const QString &kind);
     void drawWin31Frame(QPainter &p) const;
     void drawNewFrame(QPainter &p);
@@ -49,6 +72,17 @@ private:
     int m_margin = -1;
     int m_spacing = -1;
     Look m_look = Look::Win31;
+    // The caption's size is measured once for its text and font: every paint
+    // places the glyph and the caption by it.
+    struct MeasuredCaption {
+        QString text;
+        QFont font;
+        QSize size;
+    };
+    mutable std::optional<MeasuredCaption> m_caption;
+    // The faces of the last few states: a button goes back and forth
+    // between two or three of them.
+    std::vector<Picture> m_pictures;
 };
 
 } // namespace vcl

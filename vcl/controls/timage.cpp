@@ -18,6 +18,7 @@ void TImage::setPicture(const QString &resourcePath)
 {
     m_source = resourcePath;
     m_picture = readPicture(resourcePath);
+    m_shown = QPixmap();
     if (m_picture.isNull())
         qWarning("Cannot read picture %s", qPrintable(resourcePath));
     update();
@@ -35,11 +36,13 @@ void TImage::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull())
         return;
+    if (m_shown.isNull())
+        m_shown = QPixmap::fromImage(m_picture);
     QPainter p(this);
     if (m_stretch)
-        p.drawImage(rect(), m_picture);
+        p.drawPixmap(rect(), m_shown);
     else
-        p.drawImage(0, 0, m_picture);
+        p.drawPixmap(0, 0, m_shown);
 }
 
 } // namespace vcl

@@ -6,6 +6,7 @@
 #include "vcl/controls/tcontrol.h"
 
 #include <QImage>
+#include <QPixmap>
 
 namespace vcl {
 
@@ -29,6 +30,11 @@ private:
     friend struct TestPeer;
     QString m_source;
     QImage m_picture;
+    // The picture in the screen's own format, made at its first paint:
+    // drawing the bitmap's palette colours anew at every paint is the
+    // slower way, and for a picture of a hundred rows and more Qt hands it
+    // to threads of their own.
+    QPixmap m_shown;
     bool m_stretch = false;
 };
 

@@ -29,6 +29,7 @@ TMemo::TMemo(QWidget *parent)
     setLineWrapMode(WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setUndoRedoEnabled(true);
     document()->setDocumentMargin(2);
     applyPalette();
@@ -64,6 +65,17 @@ void TMemo::changeEvent(QEvent *event)
         applyPalette(); // a font colour of its own keeps the selection rule
 }
 
+bool TMemo::event(QEvent *event)
+{
+    // An active and an inactive window show the view alike: their colours
+    // differ in the selection only, and the selection follows the focus,
+    // whose own events repaint it. Passed on, the activation change would
+    // repaint the whole view and its scroll bars for nothing.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        return true;
+    return QPlainTextEdit::event(event);
+}
+
 void TMemo::readProperties(const PropertyReader &props)
 {
     TControl::readProperties(props);
@@ -80,6 +92,9 @@ void TMemo::readProperties(const PropertyReader &props)
     const bool horizontal = bars == QLatin1String("ssHorizontal") || bars == QLatin1String("ssBoth");
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Its outline, its text and its scroll bar cover the view: nothing under
+    // it need be drawn when it is repainted. Two bars leave a corner open.
+    setAttribute(Qt::WA_OpaquePaintEvent, !(vertical && horizontal));
     m_wantReturns = props.boolean("WantReturns", true);
     if (props.has("Lines"))
         loadLines(props.string("Lines"));

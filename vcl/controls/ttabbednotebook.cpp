@@ -10,9 +10,11 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QtMath>
+#include <iterator>
 
 namespace vcl {
 
@@ -227,35 +229,35 @@ void TTabbedNotebook::keyPressEvent(QKeyEvent *event)
     fireClick();
 }
 
-// The focus shows only on the current tab's caption: repainting the row of
-// tabs, and not the page below with all it holds, is enough.
+// The focus shows only around the current tab's caption: repainting that,
+// and not the tabs and the page below with all it holds, is enough.
 void TTabbedNotebook::focusInEvent(QFocusEvent *)
 {
-    update(0, 0, width(), kTabTop + kTabHeight + 2);
+    update(focusArea());
     notifyTabFocus(this);
 }
 
 void TTabbedNotebook::focusOutEvent(QFocusEvent *)
 {
-    update(0, 0, width(), kTabTop + kTabHeight + 2);
+    update(focusArea());
 }
 
-void TTabbedNotebook::drawTab(QPainter &p, int index, bool current) const
+void TTabbedNotebook::drawTab(QPainter &p, int index, bool current, const QFont &font,
+                              const QFontMetricsF &metrics) const
 {
     const QRect t = tabRect(index);
     const int l = t.left(), r = t.right(), top = t.top(), bottom = t.bottom();
     p.fillRect(t.adjusted(1, 1, -1, current ? 0 : -1), buttonFace());
     // Outline with cut corners.
+    const QLine outline[] = {{l + 2, top, r - 2, top}, {l, top + 2, l, bottom}, {r, top + 2, r, bottom}};
+    const QPoint corners[] = {{l + 1, top + 1}, {r - 1, top + 1}};
     p.setPen(Qt::black);
-    p.drawLine(l + 2, top, r - 2, top);
-    p.drawPoint(l + 1, top + 1);
-    p.drawPoint(r - 1, top + 1);
-    p.drawLine(l, top + 2, l, bottom);
-    p.drawLine(r, top + 2, r, bottom);
+    p.drawLines(outline, int(std::size(outline)));
+    p.drawPoints(corners, int(std::size(corners)));
     // Bevel: highlight on the left and top, shadow on the right.
+    const QLine highlight[] = {{l + 2, top + 1, r - 2, top + 1}, {l + 1, top + 2, l + 1, bottom}};
     p.setPen(buttonHighlight());
-    p.drawLine(l + 2, top + 1, r - 2, top + 1);
-    p.drawLine(l + 1, top + 2, l + 1, bottom);
+    p.drawLines(highlight, int(std::size(highlight)));
     p.setPen(buttonShadow());
     p.drawLine(r - 1, top + 2, r - 1, bottom);
     if (current) {
@@ -264,40 +266,68 @@ void TTabbedNotebook::drawTab(QPainter &p, int index, bool current) const
         p.setPen(buttonHighlight());
         p.drawLine(l + 1, bottom, l + 1, bottom + 1);
     }
-    const QList<TTabPage *> list = pages();
-    const QFont font = m_tabFont.screenFont();
     p.setFont(font);
     p.setPen(m_tabFont.color);
-    const QString caption = list[index]->caption();
-    const QFontMetrics fm(font);
-    const int textWidth = qCeil(QFontMetricsF(font).horizontalAdvance(caption));
-    const QRect text(l + (t.width() - textWidth) / 2, top + 3, textWidth, fm.height());
-    p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+    const QRect text = captionRect(index, font, metrics);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, pages()[index]->caption());
     if (current && hasFocus())
         drawFocusRect(p, text.adjusted(-2, 0, 1, 0));
 }
 
-void TTabbedNotebook::paintEvent(QPaintEvent *)
+// The caption centred in its tab, a line of the tab font high.
+QRect TTabbedNotebook::captionRect(int index, const QFont &font, const QFontMetricsF &metrics) const
+{
+    const QRect t = tabRect(index);
+    const int textWidth = qCeil(metrics.horizontalAdvance(pages()[index]->caption()));
+    return {t.left() + (t.width() - textWidth) / 2, t.top() + 3, textWidth, QFontMetrics(font).height()};
+}
+
+// Where the focus shows: the dotted frame around the current tab's caption,
+// and a pixel around it, which the frame's dots reach at a fractional scale.
+QRect TTabbedNotebook::focusArea() const
+{
+    if (m_pageIndex < 0)
+        return {};
+    const QFont font = m_tabFont.screenFont();
+    return captionRect(m_pageIndex, font, QFontMetricsF(font)).adjusted(-3, -1, 2, 1);
+}
+
+// A tab and what it draws around it: its neighbours overlap it by a pixel,
+// and the current one reaches into the page frame below.
+QRect TTabbedNotebook::tabArea(int index) const
+{
+    return tabRect(index).adjusted(-1, -1, 1, 2);
+}
+
+void TTabbedNotebook::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
+    const QRegion &dirty = event->region();
+    const QFont font = m_tabFont.screenFont();
+    const QFontMetricsF metrics(font);
+    // Only what the repaint covers: a focus change repaints the current tab.
     const int count = int(pages().size());
     for (int i = 0; i < count; ++i) {
-        if (i != m_pageIndex)
-            drawTab(p, i, false);
+        if (i != m_pageIndex && dirty.intersects(tabArea(i)))
+            drawTab(p, i, false, font, metrics);
     }
     // The page frame: an outline, with a highlight inside its left and top and
     // a shadow inside its right and bottom.
     const QRect f(QPoint(2, kPageTop - 1), QPoint(width() - 3, height() - 3));
-    p.setPen(Qt::black);
-    p.drawRect(f);
-    p.setPen(buttonHighlight());
-    p.drawLine(f.left() + 1, f.top() + 1, f.right() - 1, f.top() + 1);
-    p.drawLine(f.left() + 1, f.top() + 1, f.left() + 1, f.bottom() - 1);
-    p.setPen(buttonShadow());
-    p.drawLine(f.left() + 1, f.bottom() - 1, f.right() - 1, f.bottom() - 1);
-    p.drawLine(f.right() - 1, f.top() + 1, f.right() - 1, f.bottom() - 1);
-    if (m_pageIndex >= 0)
-        drawTab(p, m_pageIndex, true);
+    if (!QRegion(f).subtracted(QRegion(f.adjusted(2, 2, -2, -2))).intersected(dirty).isEmpty()) {
+        p.setPen(Qt::black);
+        p.drawRect(f);
+        const QLine highlight[] = {{f.left() + 1, f.top() + 1, f.right() - 1, f.top() + 1},
+                                   {f.left() + 1, f.top() + 1, f.left() + 1, f.bottom() - 1}};
+        p.setPen(buttonHighlight());
+        p.drawLines(highlight, int(std::size(highlight)));
+        const QLine shadow[] = {{f.left() + 1, f.bottom() - 1, f.right() - 1, f.bottom() - 1},
+                                {f.right() - 1, f.top() + 1, f.right() - 1, f.bottom() - 1}};
+        p.setPen(buttonShadow());
+        p.drawLines(shadow, int(std::size(shadow)));
+    }
+    if (m_pageIndex >= 0 && dirty.intersects(tabArea(m_pageIndex)))
+        drawTab(p, m_pageIndex, true, font, metrics);
 }
 
 } // namespace vcl

@@ -48,7 +48,10 @@ private:
     // What the suites read of it beyond what its users need.
     friend struct TestPeer;
     void layOutPages();
-    void drawTab(QPainter &p, int index, bool current) const;
+    void drawTab(QPainter &p, int index, bool current, const QFont &font, const QFontMetricsF &metrics) const;
+    QRect tabArea(int index) const;
+    QRect captionRect(int index, const QFont &font, const QFontMetricsF &metrics) const;
+    QRect focusArea() const;
 
     int m_pageIndex = -1;
     int m_tabsPerRow = 3;

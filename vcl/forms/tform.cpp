@@ -4,6 +4,7 @@
 #include "vcl/forms/tform.h"
 
 #include "vcl/controls/paint.h"
+#include "vcl/controls/picture.h"
 #include "vcl/controls/tbutton.h"
 #include "vcl/controls/widgetcontrol.h"
 #include "vcl/core/exceptions.h"
@@ -15,10 +16,12 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <functional>
 
 namespace vcl {
 
@@ -54,6 +57,24 @@ void collectTabOrder(const QWidget *parent, QList<QWidget *> &out)
         collectTabOrder(w, out);
     }
 }
+
+// Calls `exposed` whenever the window receives an expose event.
+class ExposeWatch final : public QObject {
+public:
+    ExposeWatch(QWindow *window, std::function<void()> exposed) : m_exposed(std::move(exposed))
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose)
+            m_exposed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_exposed;
+};
 
 } // namespace
 
@@ -104,7 +125,7 @@ void TForm::readProperties(const PropertyReader &props)
     m_visibleAtCreation = props.boolean("Visible", false);
     m_initialActiveControl = props.string("ActiveControl");
     if (props.has("Icon"))
-        setWindowIcon(QIcon(props.string("Icon")));
+        setWindowIcon(readIcon(props.string("Icon")));
 }
 
 void TForm::applyWindowStyle(const PropertyReader &props)
@@ -154,6 +175,45 @@ void TForm::afterCreation()
 {
     if (m_visibleAtCreation)
         show();
+}
+
+void TForm::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (!visible)
+        return;
+    // The window manager maps the window while the rest is done here.
+    sendWindowSystemRequests();
+    // Showing a window asks for the repaint of it and of every control in it
+    // by posted events, which can come after the window system's expose has
+    // painted it whole already: taken at once, they make one paint.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+}
+
+void TForm::prepareToShow()
+{
+    ensurePolished();
+    winId();
+}
+
+void TForm::waitUntilDrawn(int limitMs)
+{
+    QWindow *window = windowHandle();
+    if (!isVisible() || !window || window->isExposed())
+        return;
+    // The expose event paints the window; the loop ends right after it.
+    QEventLoop loop;
+    ExposeWatch watch(window, [&] {
+        QMetaObject::invokeMethod(
+            &loop,
+            [&] {
+                if (window->isExposed())
+                    loop.quit();
+            },
+            Qt::QueuedConnection);
+    });
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 int TForm::showModal()

@@ -74,11 +74,20 @@ public:
     // Called by the application right after creation: a form its description
     // marks visible is shown.
     virtual void afterCreation();
+    // Runs the event loop, user input held back, until the shown form has
+    // been exposed and painted, or for at most `limitMs`.
+    void waitUntilDrawn(int limitMs);
+    // Polishes the hidden form and its controls and makes its window, which
+    // showing it would do first.
+    void prepareToShow();
 
 signals:
     // The form closed other than modally; the application ends with its main
     // form's.
     void closed();
+
+public:
+    void setVisible(bool visible) override;
 
 protected:
     bool focusNextPrevChild(bool next) override;

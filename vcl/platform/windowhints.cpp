@@ -20,13 +20,20 @@ constexpr quint32 kDecorMenu = 1u << 4;
 constexpr quint32 kDecorMinimize = 1u << 5;
 constexpr quint32 kDecorMaximize = 1u << 6;
 
+// Asked of the X server once: a round trip at every window shown would
+// delay each opening.
 xcb_atom_t motifHintsAtom(xcb_connection_t *c)
 {
-    static const char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
+    static xcb_connection_t *askedOf = nullptr;
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    if (askedOf != c) {
+        static const char name[] = "_MOTIF_WM_HINTS";
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        askedOf = c;
+    }
     return atom;
 }
 
@@ -63,6 +70,15 @@ void askForDecorations(QWidget *window, const FrameDecorations &decorations)
         hints[2] |= kDecorMaximize;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom, atom, 32, 5, hints);
     xcb_flush(c);
+}
+
+void sendWindowSystemRequests()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t *c = x11 ? x11->connection() : nullptr)
+        xcb_flush(c);
 }
 
 } // namespace vcl

@@ -22,4 +22,9 @@ struct FrameDecorations {
 // window's native window exists and before it is mapped; does nothing off X.
 void askForDecorations(QWidget *window, const FrameDecorations &decorations);
 
+// Sends the window system what the program has asked of it so far, such as
+// a window to map, without waiting for the event loop to: the window
+// manager can map the window while the program goes on.
+void sendWindowSystemRequests();
+
 } // namespace vcl

@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vcl {
 
@@ -78,6 +79,7 @@ QFont TPrinterCanvas::realizedFont() const
 
 void TPrinterCanvas::fontChanged()
 {
+    flushGlyphs();
     forgetMeasures();
     if (m_painter.isActive()) {
         m_painter.setFont(realizedFont());
@@ -91,9 +93,12 @@ void TPrinterCanvas::forgetMeasures()
     m_metricsF.reset();
     m_cellHeight.reset();
     m_averageCharWidth.reset();
+    m_ascent.reset();
     m_latin1Widths.fill(-1);
     m_otherWidths.clear();
     m_rawFont.reset();
+    m_latin1Glyphs.fill(std::nullopt);
+    m_otherGlyphs.clear();
 }
 
 // Cached for the job only, so that no font outlives the application when the
@@ -113,6 +118,10 @@ bool TPrinterCanvas::begin(QPagedPaintDevice *device)
         return false;
     m_dpi = device->logicalDpiY();
     forgetMeasures();
+    m_pendingGlyphs.clear();
+    m_pendingPositions.clear();
+    m_pageInk.clear();
+    m_pageInkBounds = QRect();
     if (!m_painter.begin(device))
         return false;
     m_printer = device;
@@ -132,6 +141,9 @@ bool TPrinterCanvas::end()
         return false;
     if (!m_lastPageEnded)
         endPage();
+    flushGlyphs();
+    m_pageInk.clear();
+    m_pageInkBounds = QRect();
     const bool ended = m_painter.end();
     m_printer = nullptr;
     forgetMeasures();
@@ -205,41 +217,127 @@ void TPrinterCanvas::charWidths(QStringView run, std::span<qint64> widths)
         widths[std::size_t(i)] = charWidth(run[i]);
 }
 
+TPrinterCanvas::Glyph TPrinterCanvas::makeGlyph(QChar ch)
+{
+    if (!m_rawFont)
+        m_rawFont = QRawFont::fromFont(m_painter.font());
+    Glyph g;
+    quint32 index = 0;
+    int count = 1;
+    if (m_rawFont->glyphIndexesForChars(&ch, 1, &index, &count) && count == 1)
+        g.index = index;
+    const QRectF box = m_rawFont->boundingRect(g.index);
+    g.ink = QRect(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
+                  QPoint(int(std::ceil(box.right())), int(std::ceil(box.bottom()))))
+                .adjusted(-1, -1, 1, 1);
+    return g;
+}
+
+const TPrinterCanvas::Glyph &TPrinterCanvas::glyph(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u < m_latin1Glyphs.size()) {
+        std::optional<Glyph> &g = m_latin1Glyphs[u];
+        if (!g)
+            g = makeGlyph(ch);
+        return *g;
+    }
+    auto found = m_otherGlyphs.constFind(u);
+    if (found == m_otherGlyphs.constEnd())
+        found = m_otherGlyphs.insert(u, makeGlyph(ch));
+    return *found;
+}
+
+bool TPrinterCanvas::coversInk(const QRect &area) const
+{
+    // Text goes down the page: a run below all ink so far is the rule.
+    if (!m_pageInkBounds.intersects(area))
+        return false;
+    return std::any_of(m_pageInk.cbegin(), m_pageInk.cend(),
+                       [&](const QRect &ink) { return ink.intersects(area); });
+}
+
+void TPrinterCanvas::flushGlyphs(qsizetype count)
+{
+    if (count == 0)
+        return;
+    QGlyphRun glyphRun;
+    glyphRun.setRawFont(*m_rawFont);
+    glyphRun.setGlyphIndexes(m_pendingGlyphs.first(count));
+    glyphRun.setPositions(m_pendingPositions.first(count));
+    m_painter.drawGlyphRun(QPointF(0, 0), glyphRun);
+    m_pendingGlyphs.remove(0, count);
+    m_pendingPositions.remove(0, count);
+}
+
+void TPrinterCanvas::flushGlyphs()
+{
+    flushGlyphs(m_pendingGlyphs.size());
+}
+
 void TPrinterCanvas::textOut(qint64 x, qint64 y, QStringView run)
 {
     if (!m_printer || run.isEmpty())
         return;
-    // Opaque on white, each glyph at the whole-dot position the layout
-    // counted with.
-    const QString text = run.toString();
-    m_painter.fillRect(QRectF(qreal(x), qreal(y), qreal(textExtent(run).width), qreal(cellHeight())),
-                       m_painter.background());
-    if (!m_rawFont)
-        m_rawFont = QRawFont::fromFont(m_painter.font());
-    const QRawFont &raw = *m_rawFont;
-    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
-    qint64 advance = 0;
-    for (qsizetype i = 0; i < glyphs.size() && i < text.size(); ++i) {
-        positions.append(QPointF(qreal(advance), 0));
-        advance += charWidth(text[i]);
+    // Each glyph at the whole-dot position the layout counted with.
+    if (!m_ascent)
+        m_ascent = metrics().ascent();
+    const qint64 baseline = y + *m_ascent;
+    const qsizetype before = m_pendingGlyphs.size();
+    int left = std::numeric_limits<int>::max(), top = left;
+    int right = std::numeric_limits<int>::min(), bottom = right;
+    qint64 pen = x;
+    for (const QChar ch : run) {
+        // Characters beyond the 16-bit range take two code units and one
+        // glyph; Qt lays those out itself.
+        if (ch.isSurrogate()) {
+            m_pendingGlyphs.resize(before);
+            m_pendingPositions.resize(before);
+            drawFallback(x, y, run);
+            return;
+        }
+        const Glyph &g = glyph(ch);
+        m_pendingGlyphs.append(g.index);
+        m_pendingPositions.append(QPointF(qreal(pen), qreal(baseline)));
+        left = std::min(left, g.ink.left() + int(pen));
+        top = std::min(top, g.ink.top() + int(baseline));
+        right = std::max(right, g.ink.right() + int(pen));
+        bottom = std::max(bottom, g.ink.bottom() + int(baseline));
+        pen += charWidth(ch);
     }
-    if (glyphs.size() != positions.size() || glyphs.isEmpty()) {
-        m_painter.drawText(QPointF(qreal(x), qreal(y + metrics().ascent())), text);
-        return;
+    // Opaque on white: the run's cell is blanked before its glyphs are
+    // drawn, over whatever the page holds there.
+    const QRect cell(int(x), int(y), int(pen - x), int(cellHeight()));
+    if (coversInk(cell)) {
+        flushGlyphs(before);
+        m_painter.fillRect(QRectF(cell), m_painter.background());
     }
-    QGlyphRun glyphRun;
-    glyphRun.setRawFont(raw);
-    glyphRun.setGlyphIndexes(glyphs);
-    glyphRun.setPositions(positions);
-    m_painter.drawGlyphRun(QPointF(qreal(x), qreal(y + metrics().ascent())), glyphRun);
+    const QRect ink(QPoint(left, top), QPoint(right, bottom));
+    m_pageInk.append(ink);
+    m_pageInkBounds |= ink;
+}
+
+// The run drawn as Qt lays it out, on its blanked cell. Its ink is not
+// known glyph by glyph: it is taken to reach a cell's height around the run.
+void TPrinterCanvas::drawFallback(qint64 x, qint64 y, QStringView run)
+{
+    flushGlyphs();
+    const qint64 cell = cellHeight();
+    const QRectF area(qreal(x), qreal(y), qreal(textExtent(run).width), qreal(cell));
+    m_painter.fillRect(area, m_painter.background());
+    m_painter.drawText(QPointF(qreal(x), qreal(y + metrics().ascent())), run.toString());
+    const QRect ink = area.toAlignedRect().adjusted(-int(cell), -int(cell), int(cell), int(cell));
+    m_pageInk.append(ink);
+    m_pageInkBounds |= ink;
 }
 
 void TPrinterCanvas::newPage()
 {
     if (!m_printer)
         return;
+    flushGlyphs();
+    m_pageInk.clear();
+    m_pageInkBounds = QRect();
     m_printer->newPage();
     ++m_page;
     m_lastPageEnded = false;
@@ -249,6 +347,7 @@ void TPrinterCanvas::endPage()
 {
     if (!m_printer)
         return;
+    flushGlyphs();
     m_lastPageEnded = true;
 }
 

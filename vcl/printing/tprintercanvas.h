@@ -10,8 +10,10 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QList>
 #include <QPainter>
 #include <QRawFont>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <optional>
@@ -75,7 +77,23 @@ public:
     void endPage() override;
 
 private:
+    // A character as drawn in the job's font: its glyph, and the box its ink
+    // covers, from the pen position on the baseline, rounded outwards to
+    // whole dots and one dot wider on every side.
+    struct Glyph {
+        quint32 index = 0;
+        QRect ink;
+    };
+
     qint64 charWidth(QChar ch);
+    const Glyph &glyph(QChar ch);
+    Glyph makeGlyph(QChar ch);
+    // Draws the glyphs laid down since the last call, in one run; or only
+    // the first `count` of them.
+    void flushGlyphs();
+    void flushGlyphs(qsizetype count);
+    void drawFallback(qint64 x, qint64 y, QStringView run);
+    bool coversInk(const QRect &area) const;
     qint64 measureCharWidth(QChar ch);
     QFontMetrics metrics();
     void fontChanged();
@@ -93,9 +111,21 @@ private:
     std::optional<QFontMetricsF> m_metricsF;
     std::optional<qint64> m_cellHeight;
     std::optional<qint64> m_averageCharWidth;
+    std::optional<qint64> m_ascent;
     std::array<qint64, 256> m_latin1Widths{}; // -1 until measured
     QHash<char16_t, qint64> m_otherWidths;
     std::optional<QRawFont> m_rawFont;
+    std::array<std::optional<Glyph>, 256> m_latin1Glyphs;
+    QHash<char16_t, Glyph> m_otherGlyphs;
+    // Glyphs laid down on the page and not yet drawn, at their page
+    // positions; drawn together when the page, the font or the job ends, or
+    // before a run's cell is blanked.
+    QList<quint32> m_pendingGlyphs;
+    QList<QPointF> m_pendingPositions;
+    // Where the page has ink, run by run: a run's cell is blanked only where
+    // it would cover some, since elsewhere the paper is white already.
+    QList<QRect> m_pageInk;
+    QRect m_pageInkBounds;
 };
 
 } // namespace vcl
