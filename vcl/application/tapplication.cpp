@@ -8,12 +8,11 @@
 #include "vcl/core/exceptions.h"
 #include "vcl/dialogs/messagebox.h"
 #include "vcl/forms/tform.h"
+#include "vcl/platform/fontlist.h"
 #include "vcl/platform/minimisedmodal.h"
 #include "vcl/platform/nodisplay.h"
 #include "vcl/platform/platformchoice.h"
 #include "vcl/platform/scalefactor.h"
-
-#include <QFontDatabase>
 
 namespace vcl {
 
@@ -29,6 +28,7 @@ char **startArguments(char *programPath)
     // Qt reads the scale as it starts.
     refuseUnusableScales(programName(programPath));
     beginWindowSystemStart(programPath);
+    beginFontConfiguration();
     return qtArguments(g_argc, programPath);
 }
 } // namespace
@@ -47,8 +47,7 @@ TApplication::TApplication(int &, char **argv) : QApplication(g_argc, startArgum
 
 TApplication::~TApplication()
 {
-    if (m_fontList.joinable())
-        m_fontList.join();
+    endFontReading();
     destroyForms();
     if (Application == this) {
         Application = nullptr;
@@ -75,14 +74,10 @@ void TApplication::adoptForm(TForm *form)
     }
     form->setWindowIconText(m_title);
     form->afterCreation();
-    if (form->isVisible() && !m_fontList.joinable()) {
-        // The first text drawn needs the list of every installed font, which
-        // takes longer to read than the window manager takes to map the
-        // window: it is read meanwhile, on a thread of its own (the font
-        // database is safe to use from any), and not earlier, so that it
-        // does not slow the making of the window.
-        m_fontList = std::thread([] { QFontDatabase::families(); });
-    }
+    // The first text drawn needs the font list: it is read while the window
+    // manager maps the window.
+    if (form->isVisible())
+        beginFontList();
     // A form shown at creation is on the screen before the next one is made:
     // the reader sees the title screen while the rest of the program loads.
     form->waitUntilDrawn(FirstPictureLimitMs);

@@ -10,7 +10,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace vcl {
@@ -64,8 +63,6 @@ private:
 
     QString m_title;
     std::vector<TForm *> m_forms;
-    // Reads the system's font list while the first form shown is mapped.
-    std::thread m_fontList;
     bool m_terminated = false;
     std::unique_ptr<MinimisedModalReturn> m_modalReturn;
 };
