@@ -54,6 +54,16 @@ QString nextActive(const QString &was)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(address));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // ThreadSanitizer sleeps a second at the end of a program one of whose
+    // threads is still running. Qt's own threads (the X event reader, D-Bus,
+    // the thread pool) are detached: waited for as the program ends, they
+    // can still be on their last steps when it leaves, once in a few hundred
+    // exits on a loaded machine. That second is the sanitizer's, not the
+    // program's; other builds read nothing here.
+    QString sanitizer = env.value(QStringLiteral("TSAN_OPTIONS"));
+    if (!sanitizer.isEmpty())
+        sanitizer += QLatin1Char(':');
+    env.insert(QStringLiteral("TSAN_OPTIONS"), sanitizer + QStringLiteral("atexit_sleep_ms=0"));
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::ForwardedChannels);
     run.start(path);
