@@ -161,27 +161,20 @@ void TBitBtn::drawWin31Frame(QPainter &p) const
         p.drawLines(sunken, int(std::size(sunken)));
         return;
     }
-    // The 2-px bevel: highlight on the left and top, shadow on the right and
-    // bottom, the outer ring first.
-    const QRect outer = inner, ring = inner.adjusted(1, 1, -1, -1);
-    QLine light[4], dark[4];
-    int n = 0;
-    for (const QRect &b : {outer, ring}) {
-        light[n] = {b.left(), b.top(), b.right() - 1, b.top()};
-        light[n + 1] = {b.left(), b.top(), b.left(), b.bottom() - 1};
-        dark[n] = {b.left(), b.bottom(), b.right(), b.bottom()};
-        dark[n + 1] = {b.right(), b.top(), b.right(), b.bottom()};
-        n += 2;
+    // The 2-px bevel, ring by ring from the outside: highlight on the left
+    // and top, shadow on the right and bottom, each ring's shadow over the
+    // outer ring's highlight.
+    for (int i = 0; i < 2; ++i) {
+        const QLine light[] = {{inner.left(), inner.top(), inner.right() - 1, inner.top()},
+                               {inner.left(), inner.top(), inner.left(), inner.bottom() - 1}};
+        const QLine dark[] = {{inner.left(), inner.bottom(), inner.right(), inner.bottom()},
+                              {inner.right(), inner.top(), inner.right(), inner.bottom()}};
+        p.setPen(buttonHighlight());
+        p.drawLines(light, int(std::size(light)));
+        p.setPen(buttonShadow());
+        p.drawLines(dark, int(std::size(dark)));
+        inner.adjust(1, 1, -1, -1);
     }
-    // Drawn ring by ring, each ring's shadow over the outer ring's highlight.
-    p.setPen(buttonHighlight());
-    p.drawLines(light, 2);
-    p.setPen(buttonShadow());
-    p.drawLines(dark, 2);
-    p.setPen(buttonHighlight());
-    p.drawLines(light + 2, 2);
-    p.setPen(buttonShadow());
-    p.drawLines(dark + 2, 2);
 }
 
 void TBitBtn::drawNewFrame(QPainter &p)
