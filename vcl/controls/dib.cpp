@@ -93,9 +93,7 @@ QImage readPixels(QByteArrayView b, qsizetype at, const Dib &d)
 {
     if (at < 0 || at > b.size() || (b.size() - at) / d.stride() < d.height)
         return {};
-    const QImage::Format format = d.bits == 1    ? QImage::Format_Mono
-                                  : d.bits == 24 ? QImage::Format_RGB32
-                                                 : QImage::Format_Indexed8;
+    const QImage::Format format = d.bits == 24 ? QImage::Format_RGB32 : QImage::Format_Indexed8;
     QImage image(int(d.width), int(d.height), format);
     if (image.isNull())
         return {};
