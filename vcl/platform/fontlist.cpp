@@ -4,59 +4,36 @@
 #include "vcl/platform/fontlist.h"
 
 #include <QFontDatabase>
-#include <fontconfig/fontconfig.h>
 #include <thread>
 
 namespace vcl {
 
 namespace {
 
-struct Readers {
-    std::thread configuration;
-    std::thread list;
-};
-
 // Never destroyed: a program that leaves before its application object is
 // made must not end on a reader still running.
-Readers &readers()
+std::thread &reader()
 {
-    static auto *r = new Readers;
-    return *r;
+    static auto *t = new std::thread;
+    return *t;
 }
 
 } // namespace
 
-void beginFontConfiguration()
-{
-    Readers &r = readers();
-    if (r.configuration.joinable() || r.list.joinable())
-        return;
-    // Fontconfig keeps the configuration it reads for every later caller,
-    // Qt's font database among them.
-    r.configuration = std::thread([] { FcInit(); });
-}
-
 void beginFontList()
 {
-    Readers &r = readers();
-    if (r.list.joinable())
+    std::thread &t = reader();
+    if (t.joinable())
         return;
-    // Read after the configuration, so that Qt does not read it a second
-    // time meanwhile (the font database is safe to use from any thread).
-    r.list = std::thread([configuration = std::move(r.configuration)]() mutable {
-        if (configuration.joinable())
-            configuration.join();
-        QFontDatabase::families();
-    });
+    // The font database is safe to fill from any thread; fontconfig's
+    // configuration is read with it.
+    t = std::thread([] { QFontDatabase::families(); });
 }
 
 void endFontReading()
 {
-    Readers &r = readers();
-    if (r.list.joinable())
-        r.list.join();
-    if (r.configuration.joinable())
-        r.configuration.join();
+    if (std::thread &t = reader(); t.joinable())
+        t.join();
 }
 
 } // namespace vcl
