@@ -378,10 +378,11 @@ void TPrinterCanvas::drawFallback(qint64 x, qint64 y, QStringView run)
                 const QChar pair[2] = {QChar::highSurrogate(code), QChar::lowSurrogate(code)};
                 const QChar single(char16_t(code & 0xffff));
                 const bool wide = QChar::requiresSurrogates(code);
-                quint32 glyph = 0;
-                int n = 1;
-                if (!raw.glyphIndexesForChars(wide ? pair : &single, wide ? 2 : 1, &glyph, &n) || n != 1)
+                quint32 found[2] = {0, 0};
+                int n = 2;
+                if (!raw.glyphIndexesForChars(wide ? pair : &single, wide ? 2 : 1, found, &n) || n != 1)
                     continue;
+                const quint32 glyph = found[0];
                 for (qsizetype i = 0; i < indexes.size(); ++i)
                     if (indexes[i] == glyph && !characters[i])
                         characters[i] = code;
