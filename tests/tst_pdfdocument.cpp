@@ -203,6 +203,9 @@ void TestPdfDocument::textReadsBack_data()
                 {0, 0, 400, QStringLiteral("Body text under it"), QStringLiteral("MS Sans Serif")}}
         << 1 << QStringList{QStringLiteral("Genealogical Experts Body text under it")}
         << QStringList{QStringLiteral("LiberationSans-Bold"), QStringLiteral("LiberationSans")};
+    // No glyph with an outline: the subset's glyph table is empty.
+    QTest::newRow("only spaces") << Runs{{0, 0, 0, QStringLiteral("      ")}} << 1 << QStringList{QString()}
+                                 << QStringList{QStringLiteral("LiberationMono")};
     QTest::newRow("nothing drawn") << Runs{} << 1 << QStringList{QString()} << QStringList{};
     QTest::newRow("empty pages around one with text")
         << Runs{{1, 0, 0, QStringLiteral("Middle")}} << 3

@@ -166,6 +166,8 @@ bool TrueTypeFace::read(const QByteArray &head, const QByteArray &hhea, const QB
     m_ascender = s16(hhea, 4);
     m_descender = s16(hhea, 6);
     m_metricCount = std::min<int>(u16(hhea, 34), int(hmtx.size() / 4));
+    if (m_metricCount == 0)
+        return false;
     const int count = u16(maxp, 4);
     const bool longOffsets = s16(head, 50) == 1;
     if (count == 0 || loca.size() < qsizetype(count + 1) * (longOffsets ? 4 : 2))
@@ -178,8 +180,6 @@ bool TrueTypeFace::read(const QByteArray &head, const QByteArray &hhea, const QB
 
 int TrueTypeFace::advance(quint32 glyph) const
 {
-    if (m_metricCount == 0)
-        return 0;
     const quint32 entry = std::min(glyph, quint32(m_metricCount - 1));
     return u16(m_hmtx, qsizetype(entry) * 4);
 }
@@ -264,9 +264,11 @@ QByteArray TrueTypeFace::subset(std::span<const quint32> glyphs) const
                               {"loca", &loca},
                               {"maxp", &m_maxp},
                               {"name", &m_name}}};
+    // Every table a TrueType font needs, even an empty glyf when no glyph
+    // drawn has an outline (a job of spaces only).
     std::vector<Table> tables;
     for (const Table &t : all)
-        if (!t.data->isEmpty())
+        if (!t.data->isEmpty() || (t.data != &m_os2 && t.data != &m_name))
             tables.push_back(t);
 
     const int n = int(tables.size());
