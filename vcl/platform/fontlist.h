@@ -7,7 +7,7 @@ namespace vcl {
 
 // The list of installed fonts, which the first text drawn needs and which
 // takes longer to read than a window manager takes to map a window, is read
-// on threads of its own, in two steps.
+// on a thread of its own, in two steps.
 //
 // As the program starts: the font configuration, most of the reading, while
 // the application object and the first window are made. It needs nothing of
@@ -17,7 +17,8 @@ void beginFontConfiguration();
 // while the window manager maps the window. Not earlier: the making of the
 // window would wait for the font database meanwhile.
 void beginFontList();
-// Waits until both are read; the application object ends with it.
+// Waits until both are read (or, when the list was never asked for, only the
+// configuration); the application object ends with it.
 void endFontReading();
 
 } // namespace vcl
