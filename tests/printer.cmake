@@ -6,6 +6,8 @@
 # (the run's own scheduler) and fail without it; each program prints on queues
 # of its own, so the programs can run side by side.
 booklet_test(tst_tprinter SOURCES tst_tprinter.cpp cupstest.h fakescheduler.cpp fakescheduler.h LIBS vcl_printing Qt6::Widgets cups_client LABELS printing)
+# The print file of the class library's own, read back with poppler's tools.
+booklet_test(tst_pdfdocument SOURCES tst_pdfdocument.cpp cupstest.h LIBS vcl_printing Qt6::Widgets cups_client LABELS printing)
 booklet_test(tst_printdialog SOURCES tst_printdialog.cpp cupstest.h LIBS vcl_dialogs cups_client LABELS printing)
 booklet_test(tst_cupsprinting SOURCES tst_cupsprinting.cpp cupstest.h fakescheduler.cpp fakescheduler.h LIBS vcl_printing viewer_core Qt6::Widgets cups_client LABELS printing)
 # Printing faults from the Print button: queues that hold, refuse or vanish,

@@ -360,6 +360,8 @@ private slots:
     void aboutReopensWhereItWasMoved();
     void aMinimisedAboutComesBackOnTheBookletWindow_data();
     void aMinimisedAboutComesBackOnTheBookletWindow();
+    void theTitleScreenComesBackAsItWasAfterGivingItsWindowBack_data();
+    void theTitleScreenComesBackAsItWasAfterGivingItsWindowBack();
 };
 
 void TestX11Windows::cleanup()
@@ -803,6 +805,50 @@ void TestX11Windows::aMinimisedAboutComesBackOnTheBookletWindow()
     QVERIFY(modal);
     // The key meant for the blocked window never reached it: still page 0.
     QCOMPARE(b.notebook()->pageIndex(), 0);
+}
+
+void TestX11Windows::theTitleScreenComesBackAsItWasAfterGivingItsWindowBack_data()
+{
+    QTest::addColumn<QString>("program");
+    for (const char *program : {"orvane", "kestrin"})
+        QTest::newRow(program) << program;
+}
+
+void TestX11Windows::theTitleScreenComesBackAsItWasAfterGivingItsWindowBack()
+{
+    QFETCH(QString, program);
+    constexpr int kWait = 15000;
+    Booklet b(titleNamed(program));
+    QWidget *title = viewer::TitleScr;
+    QVERIFY(QTest::qWaitForWindowActive(title));
+    QTRY_VERIFY(!windowProperty(title, "_NET_FRAME_EXTENTS").isEmpty());
+    const QRect frame = title->frameGeometry();
+    const QList<quint32> hints = windowProperty(title, "_MOTIF_WM_HINTS");
+    bool drawn = false, given = false, back = false, settled = false;
+    QRect frameBack;
+    QList<quint32> hintsBack;
+    WhenModal step([&](QWidget *w) {
+        drawn = QTest::qWaitForWindowExposed(w);
+        given = QTest::qWaitFor([title] { return !title->windowHandle(); }, kWait);
+        // Shown again (nothing in the program does): a window of its own
+        // again, where it stood, with the same decorations.
+        title->show();
+        back = QTest::qWaitForWindowExposed(title) && mapState(title) == QLatin1String("IsViewable");
+        settled = QTest::qWaitFor([&] { return title->frameGeometry() == frame; }, kWait);
+        frameBack = title->frameGeometry();
+        hintsBack = windowProperty(title, "_MOTIF_WM_HINTS");
+        title->hide();
+        b.dlg()->ExitBtn->click();
+    });
+    QTest::mouseClick(viewer::TitleScr->Button1, Qt::LeftButton);
+    QVERIFY(step.ran());
+    QVERIFY(drawn);
+    QVERIFY(given);
+    QVERIFY(back);
+    QVERIFY(settled);
+    QCOMPARE(frameBack, frame);
+    QCOMPARE(hintsBack, hints);
+    QVERIFY(vcl::TestPeer::terminated(*vcl::Application));
 }
 
 BOOKLET_TEST_MAIN(TestX11Windows)

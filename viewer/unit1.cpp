@@ -25,6 +25,8 @@ TTitleScr::TTitleScr(const Title &title)
 void TTitleScr::Button1Click(QObject *)
 {
     hide();
+    // Not shown again: its window goes once the booklet window is drawn.
+    releaseWindowOnceDrawn(TabbedNotebookDlg);
     TabbedNotebookDlg->showModal();
     // The main window: closing it ends the program.
     close();

@@ -78,6 +78,31 @@ private:
     std::function<void()> m_exposed;
 };
 
+// Once `window` has been exposed and painted, calls `then` from the event
+// loop, and goes.
+class AfterFirstExpose final : public QObject {
+public:
+    AfterFirstExpose(QWindow *window, QObject *owner, std::function<void()> then)
+        : QObject(owner), m_window(window), m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && m_window && m_window->isExposed()) {
+            m_window->removeEventFilter(this);
+            // Queued: the expose event paints the window after the filter.
+            QTimer::singleShot(0, parent(), m_then);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWindow> m_window;
+    std::function<void()> m_then;
+};
+
 } // namespace
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), TControl(this, NeverFocused)
@@ -231,6 +256,19 @@ void TForm::waitUntilDrawn(int limitMs)
     });
     QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TForm::releaseWindowOnceDrawn(QWidget *shown)
+{
+    const auto release = [this] {
+        if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+            destroy(true, true);
+    };
+    QWindow *window = shown ? shown->windowHandle() : nullptr;
+    if (window && !window->isExposed())
+        new AfterFirstExpose(window, this, release);
+    else
+        QTimer::singleShot(0, this, release);
 }
 
 int TForm::showModal()

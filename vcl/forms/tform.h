@@ -77,6 +77,11 @@ public:
     // Runs the event loop, user input held back, until the shown form has
     // been exposed and painted, or for at most `limitMs`.
     void waitUntilDrawn(int limitMs);
+    // A hidden form not to be shown for a while gives back its native window
+    // and the image of it the window system holds, once `shown` has been
+    // drawn (so that it does not hold `shown` up). Showing the form again
+    // makes them afresh, where the form was.
+    void releaseWindowOnceDrawn(QWidget *shown);
     // Polishes the hidden form and its controls and makes its window, which
     // showing it would do first.
     void prepareToShow();

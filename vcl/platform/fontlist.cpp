@@ -26,7 +26,8 @@ void beginFontList()
     if (t.joinable())
         return;
     // The font database is safe to fill from any thread; fontconfig's
-    // configuration is read with it.
+    // configuration is read with it, by the same thread, so that what both
+    // allocate stays in one malloc arena.
     t = std::thread([] { QFontDatabase::families(); });
 }
 

@@ -6,11 +6,11 @@
 #include "vcl/core/exceptions.h"
 #include "vcl/printing/cupsconnection.h"
 #include "vcl/printing/cupsjob.h"
+#include "vcl/printing/pdfdocument.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QPdfWriter>
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
@@ -65,11 +65,8 @@ void TPrinter::beginDoc()
 
     // A PDF laid out for the printer: its paper, orientation and printable
     // area, in its dots.
-    auto device = std::make_unique<QPdfWriter>(spool.get());
-    device->setResolution(jobSetup.resolution);
-    device->setPageLayout(jobSetup.pageLayout());
+    auto device = std::make_unique<pdf::Document>(spool.get(), jobSetup.pageLayout(), jobSetup.resolution);
     device->setTitle(title());
-    device->setCreator(QString());
     if (!m_canvas.begin(device.get()))
         throw EPrinter(QStringLiteral("Cannot print: the print file %1 cannot be written")
                            .arg(QDir::toNativeSeparators(spool->fileName())));

@@ -15,10 +15,13 @@
 #include <memory>
 #include <optional>
 
-class QPdfWriter;
 class QTemporaryFile;
 
 namespace vcl {
+
+namespace pdf {
+class Document;
+}
 
 // The program-wide printer object: the current printer and its settings, the
 // job in progress and the drawing surface with its font.
@@ -89,7 +92,7 @@ private:
     // The settings the job in progress goes with.
     PrinterSetup m_jobSetup;
     std::unique_ptr<QTemporaryFile> m_spool;
-    std::unique_ptr<QPdfWriter> m_device;
+    std::unique_ptr<pdf::Document> m_device;
     // After the device: the canvas paints on it and must end first.
     TPrinterCanvas m_canvas;
     qint64 m_pageWidth = 0;

@@ -4,10 +4,12 @@
 #include "vcl/printing/tprintercanvas.h"
 
 #include "vcl/core/faces.h"
+#include "vcl/printing/pdfdocument.h"
 
 #include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -105,28 +107,36 @@ void TPrinterCanvas::forgetMeasures()
 // program-wide printer object is destroyed at exit.
 QFontMetrics TPrinterCanvas::metrics()
 {
-    if (!m_printer)
+    if (!m_device)
         return QFontMetrics(realizedFont());
     if (!m_metrics)
-        m_metrics.emplace(realizedFont(), m_printer);
+        m_metrics.emplace(realizedFont(), m_device);
     return *m_metrics;
 }
 
-bool TPrinterCanvas::begin(QPagedPaintDevice *device)
+bool TPrinterCanvas::started(QPaintDevice *device)
 {
-    if (m_printer || !device)
-        return false;
     m_dpi = device->logicalDpiY();
     forgetMeasures();
     m_pendingGlyphs.clear();
     m_pendingPositions.clear();
+    m_pendingCharacters.clear();
     m_pageInk.clear();
     m_pageInkBounds = QRect();
-    if (!m_painter.begin(device))
-        return false;
-    m_printer = device;
+    m_device = device;
     m_page = 1;
     m_lastPageEnded = false;
+    return true;
+}
+
+bool TPrinterCanvas::begin(QPagedPaintDevice *device)
+{
+    if (m_device || !device)
+        return false;
+    if (!m_painter.begin(device))
+        return false;
+    started(device);
+    m_printer = device;
     // Text is drawn opaque, its cell filled with white.
     m_painter.setBackgroundMode(Qt::OpaqueMode);
     m_painter.setBackground(Qt::white);
@@ -135,38 +145,49 @@ bool TPrinterCanvas::begin(QPagedPaintDevice *device)
     return true;
 }
 
+bool TPrinterCanvas::begin(pdf::Document *document)
+{
+    if (m_device || !document || document->ended())
+        return false;
+    started(&document->metricsDevice());
+    m_document = document;
+    return true;
+}
+
 bool TPrinterCanvas::end()
 {
-    if (!m_printer)
+    if (!m_device)
         return false;
     if (!m_lastPageEnded)
         endPage();
     flushGlyphs();
     m_pageInk.clear();
     m_pageInkBounds = QRect();
-    const bool ended = m_painter.end();
+    const bool ended = m_document ? m_document->end() : m_painter.end();
+    m_device = nullptr;
     m_printer = nullptr;
+    m_document = nullptr;
     forgetMeasures();
     return ended;
 }
 
 qint64 TPrinterCanvas::cellHeight()
 {
-    if (m_printer && m_cellHeight)
+    if (m_device && m_cellHeight)
         return *m_cellHeight;
     const QFontMetrics fm = metrics();
     const qint64 height = qint64(fm.ascent()) + fm.descent();
-    if (m_printer)
+    if (m_device)
         m_cellHeight = height;
     return height;
 }
 
 qint64 TPrinterCanvas::averageCharWidth()
 {
-    if (m_printer && m_averageCharWidth)
+    if (m_device && m_averageCharWidth)
         return *m_averageCharWidth;
     const qint64 width = metrics().averageCharWidth();
-    if (m_printer)
+    if (m_device)
         m_averageCharWidth = width;
     return width;
 }
@@ -176,16 +197,16 @@ qint64 TPrinterCanvas::measureCharWidth(QChar ch)
     // Whole dots per character, as the printer's character widths are: runs
     // add up exactly, and 8 average widths are 8 characters of a fixed-pitch
     // face, so tab stops fall on character columns.
-    if (!m_printer)
+    if (!m_device)
         return qint64(std::llround(QFontMetricsF(realizedFont()).horizontalAdvance(ch)));
     if (!m_metricsF)
-        m_metricsF.emplace(realizedFont(), m_printer);
+        m_metricsF.emplace(realizedFont(), m_device);
     return qint64(std::llround(m_metricsF->horizontalAdvance(ch)));
 }
 
 qint64 TPrinterCanvas::charWidth(QChar ch)
 {
-    if (!m_printer)
+    if (!m_device)
         return measureCharWidth(ch);
     // A page measures the same few characters over and over.
     const char16_t u = ch.unicode();
@@ -220,7 +241,7 @@ void TPrinterCanvas::charWidths(QStringView run, std::span<qint64> widths)
 TPrinterCanvas::Glyph TPrinterCanvas::makeGlyph(QChar ch)
 {
     if (!m_rawFont)
-        m_rawFont = QRawFont::fromFont(m_painter.font());
+        m_rawFont = QRawFont::fromFont(QFont(realizedFont(), m_device));
     Glyph g;
     quint32 index = 0;
     int count = 1;
@@ -261,6 +282,15 @@ void TPrinterCanvas::flushGlyphs(qsizetype count)
 {
     if (count == 0)
         return;
+    if (m_document) {
+        m_document->drawGlyphs(*m_rawFont, std::span(m_pendingGlyphs).first(std::size_t(count)),
+                               std::span(m_pendingPositions).first(std::size_t(count)),
+                               std::span(m_pendingCharacters).first(std::size_t(count)), m_font.color);
+        m_pendingGlyphs.remove(0, count);
+        m_pendingPositions.remove(0, count);
+        m_pendingCharacters.remove(0, count);
+        return;
+    }
     QGlyphRun glyphRun;
     glyphRun.setRawFont(*m_rawFont);
     glyphRun.setGlyphIndexes(m_pendingGlyphs.first(count));
@@ -268,6 +298,7 @@ void TPrinterCanvas::flushGlyphs(qsizetype count)
     m_painter.drawGlyphRun(QPointF(0, 0), glyphRun);
     m_pendingGlyphs.remove(0, count);
     m_pendingPositions.remove(0, count);
+    m_pendingCharacters.remove(0, count);
 }
 
 void TPrinterCanvas::flushGlyphs()
@@ -277,7 +308,7 @@ void TPrinterCanvas::flushGlyphs()
 
 void TPrinterCanvas::textOut(qint64 x, qint64 y, QStringView run)
 {
-    if (!m_printer || run.isEmpty())
+    if (!m_device || run.isEmpty())
         return;
     // Each glyph at the whole-dot position the layout counted with.
     if (!m_ascent)
@@ -293,12 +324,14 @@ void TPrinterCanvas::textOut(qint64 x, qint64 y, QStringView run)
         if (ch.isSurrogate()) {
             m_pendingGlyphs.resize(before);
             m_pendingPositions.resize(before);
+            m_pendingCharacters.resize(before);
             drawFallback(x, y, run);
             return;
         }
         const Glyph &g = glyph(ch);
         m_pendingGlyphs.append(g.index);
         m_pendingPositions.append(QPointF(qreal(pen), qreal(baseline)));
+        m_pendingCharacters.append(ch.unicode());
         left = std::min(left, g.ink.left() + int(pen));
         top = std::min(top, g.ink.top() + int(baseline));
         right = std::max(right, g.ink.right() + int(pen));
@@ -310,7 +343,7 @@ void TPrinterCanvas::textOut(qint64 x, qint64 y, QStringView run)
     const QRect cell(int(x), int(y), int(pen - x), int(cellHeight()));
     if (coversInk(cell)) {
         flushGlyphs(before);
-        m_painter.fillRect(QRectF(cell), m_painter.background());
+        blank(QRectF(cell));
     }
     const QRect ink(QPoint(left, top), QPoint(right, bottom));
     m_pageInk.append(ink);
@@ -324,28 +357,72 @@ void TPrinterCanvas::drawFallback(qint64 x, qint64 y, QStringView run)
     flushGlyphs();
     const qint64 cell = cellHeight();
     const QRectF area(qreal(x), qreal(y), qreal(textExtent(run).width), qreal(cell));
-    m_painter.fillRect(area, m_painter.background());
-    m_painter.drawText(QPointF(qreal(x), qreal(y + metrics().ascent())), run.toString());
+    blank(area);
+    const QPointF baseline(qreal(x), qreal(y + metrics().ascent()));
+    if (m_document) {
+        QTextLayout layout(run.toString(), QFont(realizedFont(), m_device), m_device);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QPointF origin = baseline - QPointF(0, line.ascent());
+        const QList<uint> codes = run.toUcs4();
+        for (const QGlyphRun &glyphs : layout.glyphRuns()) {
+            const QRawFont raw = glyphs.rawFont();
+            QList<quint32> indexes = glyphs.glyphIndexes();
+            QList<QPointF> positions = glyphs.positions();
+            for (QPointF &p : positions)
+                p += origin;
+            // Each glyph reads as the first character of the run it draws.
+            QList<char32_t> characters(indexes.size(), 0);
+            for (const uint code : codes) {
+                const QChar pair[2] = {QChar::highSurrogate(code), QChar::lowSurrogate(code)};
+                const QChar single(char16_t(code & 0xffff));
+                const bool wide = QChar::requiresSurrogates(code);
+                quint32 found[2] = {0, 0};
+                int n = 2;
+                if (!raw.glyphIndexesForChars(wide ? pair : &single, wide ? 2 : 1, found, &n) || n != 1)
+                    continue;
+                const quint32 glyph = found[0];
+                for (qsizetype i = 0; i < indexes.size(); ++i)
+                    if (indexes[i] == glyph && !characters[i])
+                        characters[i] = code;
+            }
+            m_document->drawGlyphs(raw, indexes, positions, characters, m_font.color);
+        }
+    } else {
+        m_painter.drawText(baseline, run.toString());
+    }
     const QRect ink = area.toAlignedRect().adjusted(-int(cell), -int(cell), int(cell), int(cell));
     m_pageInk.append(ink);
     m_pageInkBounds |= ink;
 }
 
+void TPrinterCanvas::blank(const QRectF &area)
+{
+    if (m_document)
+        m_document->fillRect(area, Qt::white);
+    else
+        m_painter.fillRect(area, m_painter.background());
+}
+
 void TPrinterCanvas::newPage()
 {
-    if (!m_printer)
+    if (!m_device)
         return;
     flushGlyphs();
     m_pageInk.clear();
     m_pageInkBounds = QRect();
-    m_printer->newPage();
+    if (m_document)
+        m_document->newPage();
+    else
+        m_printer->newPage();
     ++m_page;
     m_lastPageEnded = false;
 }
 
 void TPrinterCanvas::endPage()
 {
-    if (!m_printer)
+    if (!m_device)
         return;
     flushGlyphs();
     m_lastPageEnded = true;

@@ -22,6 +22,10 @@ class QPagedPaintDevice;
 
 namespace vcl {
 
+namespace pdf {
+class Document;
+}
+
 // The printer font as title code sets it: a Windows face, a size in points, a
 // style and a colour. It is realised for whichever printer a job goes to.
 struct PrinterFont {
@@ -61,9 +65,12 @@ public:
     // Starts drawing on the first page of a device laid out for the printer,
     // at its resolution; false when it cannot be opened.
     bool begin(QPagedPaintDevice *device);
+    // The same on a print file of the class library's own, drawn on the
+    // same dots.
+    bool begin(pdf::Document *document);
     // Ends the last page if the job has not, then finishes the document.
     bool end();
-    bool isActive() const { return m_printer != nullptr; }
+    bool isActive() const { return m_device != nullptr; }
     // Pages started so far in the job, 1 for the first.
     int pageNumber() const { return m_page; }
 
@@ -93,6 +100,8 @@ private:
     void flushGlyphs();
     void flushGlyphs(qsizetype count);
     void drawFallback(qint64 x, qint64 y, QStringView run);
+    void blank(const QRectF &area);
+    bool started(QPaintDevice *device);
     bool coversInk(const QRect &area) const;
     qint64 measureCharWidth(QChar ch);
     QFontMetrics metrics();
@@ -101,7 +110,11 @@ private:
 
     PrinterFont m_font;
     int m_dpi = 1200;
+    // What the job is measured against, and drawn on: Qt's painter on a
+    // paged device, or a print file of our own.
+    QPaintDevice *m_device = nullptr;
     QPagedPaintDevice *m_printer = nullptr;
+    pdf::Document *m_document = nullptr;
     QPainter m_painter;
     int m_page = 0;
     bool m_lastPageEnded = false;
@@ -122,6 +135,7 @@ private:
     // before a run's cell is blanked.
     QList<quint32> m_pendingGlyphs;
     QList<QPointF> m_pendingPositions;
+    QList<char32_t> m_pendingCharacters;
     // Where the page has ink, run by run: a run's cell is blanked only where
     // it would cover some, since elsewhere the paper is white already.
     QList<QRect> m_pageInk;
