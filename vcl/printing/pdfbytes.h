@@ -30,7 +30,9 @@ public:
 
     Bytes &append(const char *text, qsizetype length)
     {
-        std::memcpy(room(length), text, std::size_t(length));
+        // An empty view may have no data at all.
+        if (length > 0)
+            std::memcpy(room(length), text, std::size_t(length));
         return *this;
     }
     Bytes &operator<<(const char *text) { return append(text, qsizetype(std::strlen(text))); }
