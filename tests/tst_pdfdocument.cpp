@@ -205,6 +205,8 @@ private slots:
     void pageDrawsTheSameWhateverElseTheJobDrew();
     void deviceThatFailsFailsTheJob();
     void compositesNamingThemselvesAreReadOnce();
+    void titleReadsBackAsGiven_data();
+    void titleReadsBackAsGiven();
 
 private:
     QTemporaryDir m_dir;
@@ -461,6 +463,39 @@ void TestPdfDocument::compositesNamingThemselvesAreReadOnce()
     const quint32 used[] = {1};
     const QList<quint32> lengths = glyphLengths(face->subset(used));
     QCOMPARE(lengths, (QList<quint32>{0, quint32(composite.size()), quint32(simple.size()), 0}));
+}
+
+void TestPdfDocument::titleReadsBackAsGiven_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << QStringLiteral("Orvane Listings");
+    QTest::newRow("parentheses and backslashes") << QStringLiteral("(a) \\ b) (");
+    QTest::newRow("beyond ASCII") << vcl::fromWindows1252("Caf\xe9 \x96 5 \x80 \x92s");
+    QTest::newRow("beyond 16 bits") << QStringLiteral("Clef \U0001D11E");
+}
+
+// The job's title, whatever characters it has, is what the file's readers
+// show, and they read the file without a complaint.
+void TestPdfDocument::titleReadsBackAsGiven()
+{
+    QFETCH(QString, title);
+    const QString pdf = file(QStringLiteral("title"));
+    {
+        QFile out(pdf);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        vcl::pdf::Document document(&out, testLayout(), 300);
+        document.setTitle(title);
+        vcl::TPrinterCanvas canvas;
+        QVERIFY(canvas.begin(&document));
+        canvas.textOut(0, 0, u"Titled");
+        QVERIFY(canvas.end());
+    }
+    QCOMPARE(cupstest::readPdf(pdf).title, title);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(60000));
+    QCOMPARE(info.exitCode(), 0);
+    QCOMPARE(info.readAllStandardError(), QByteArray());
 }
 
 QTEST_MAIN(TestPdfDocument)
