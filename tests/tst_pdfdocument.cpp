@@ -207,6 +207,7 @@ private slots:
     void compositesNamingThemselvesAreReadOnce();
     void titleReadsBackAsGiven_data();
     void titleReadsBackAsGiven();
+    void faceWithoutTrueTypeOutlinesDrawsItsShapes();
 
 private:
     QTemporaryDir m_dir;
@@ -496,6 +497,50 @@ void TestPdfDocument::titleReadsBackAsGiven()
     QVERIFY(info.waitForFinished(60000));
     QCOMPARE(info.exitCode(), 0);
     QCOMPARE(info.readAllStandardError(), QByteArray());
+}
+
+// A face without TrueType outlines (a CFF or Type 1 face fontconfig gives
+// for a name) is drawn as its glyphs' shapes, in the job's colour; a run of
+// spaces in it draws nothing and leaves the file clean.
+void TestPdfDocument::faceWithoutTrueTypeOutlinesDrawsItsShapes()
+{
+    vcl::TPrinterCanvas canvas;
+    canvas.setFont(QStringLiteral("Nimbus Sans"), 24);
+    canvas.setFontColor(Qt::red);
+    const QRawFont raw = QRawFont::fromFont(canvas.realizedFont());
+    if (!raw.isValid() || vcl::pdf::TrueTypeFace::of(raw))
+        QSKIP("no face without TrueType outlines for the name on this machine");
+    const QString pdf = file(QStringLiteral("outlines"));
+    {
+        QFile out(pdf);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        vcl::pdf::Document document(&out, testLayout(), 300);
+        QVERIFY(canvas.begin(&document));
+        canvas.textOut(0, 0, u"    ");
+        canvas.newPage();
+        canvas.textOut(0, 200, u"Red");
+        QVERIFY(canvas.end());
+    }
+    const QString image = m_dir.filePath(QStringLiteral("outlines"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("75"), pdf, image});
+    QVERIFY(render.waitForFinished(60000));
+    QCOMPARE(render.exitCode(), 0);
+    QCOMPARE(render.readAllStandardError(), QByteArray());
+    const QImage page(image + QStringLiteral("-2.ppm"));
+    QVERIFY(!page.isNull());
+    int red = 0, other = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c == Qt::red)
+                ++red;
+            else if (c != Qt::white && (c.green() != c.blue() || c.red() < c.green()))
+                ++other;
+        }
+    }
+    QVERIFY(red > 0);
+    QCOMPARE(other, 0);
 }
 
 QTEST_MAIN(TestPdfDocument)
