@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -153,17 +154,36 @@ void findNext_ours(benchmark::State &state)
     }
 }
 
+// The search Find Next ends in, called without the dialog on both sides:
+// from the top of the State page, the match selected, the view given the
+// focus from the row of tabs, and repainted.
+void findNext_ours_searchCalled(benchmark::State &state)
+{
+    viewer::TTabbedNotebookDlg &dlg = bookletOn(StatePage);
+    vcl::TMemo *view = dlg.pageView(StatePage);
+    for (auto _ : state) {
+        state.PauseTiming();
+        view->setSelStart(0);
+        dlg.TabbedNotebook1->setFocus();
+        settle();
+        state.ResumeTiming();
+        dlg.search().locate(*view, Pattern);
+        settle();
+    }
+}
+
 void findNext_reference_QPlainTextEdit(benchmark::State &state)
 {
     QTabWidget &tabs = plainTabsOn(StatePage);
     auto *view = static_cast<QPlainTextEdit *>(tabs.currentWidget());
-    settle();
     for (auto _ : state) {
         state.PauseTiming();
         view->moveCursor(QTextCursor::Start);
+        tabs.tabBar()->setFocus();
         settle();
         state.ResumeTiming();
         view->find(Pattern);
+        view->setFocus();
         settle();
     }
 }
@@ -272,6 +292,27 @@ void sectionJump_reference_QListWidgetClick(benchmark::State &state)
     }
 }
 
+// What choosing a section ends in, called without the mouse on both sides:
+// the last section already selected in the list, which has the focus, the
+// list's page turned into the view at the heading, the view given the
+// focus, and repainted.
+void sectionJump_ours_handlerCalled(benchmark::State &state)
+{
+    viewer::TTabbedNotebookDlg &dlg = bookletOn(orvane::SectionMenu::kMenuPage);
+    auto *list = dlg.findChild<vcl::TListBox *>(QStringLiteral("ListBox1"));
+    auto *back = dlg.findChild<vcl::TButton *>(QStringLiteral("Button1"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        back->click();
+        list->setItemIndex(list->count() - 1);
+        list->setFocus();
+        settle();
+        state.ResumeTiming();
+        list->OnClick(list);
+        settle();
+    }
+}
+
 void sectionJump_reference_hideListShowViewFind(benchmark::State &state)
 {
     PlainSectionPage plain;
@@ -280,16 +321,19 @@ void sectionJump_reference_hideListShowViewFind(benchmark::State &state)
     plain.show();
     const QString heading = orvane::SectionMenu::sectionHeadings().last();
     for (auto _ : state) {
+        state.PauseTiming();
+        view->hide();
+        list->show();
+        list->setCurrentRow(list->count() - 1);
+        list->setFocus();
+        settle();
+        state.ResumeTiming();
         list->hide();
         view->show();
         view->moveCursor(QTextCursor::Start);
         view->find(heading);
+        view->setFocus();
         settle();
-        state.PauseTiming();
-        view->hide();
-        list->show();
-        settle();
-        state.ResumeTiming();
     }
 }
 
@@ -318,10 +362,14 @@ void about(benchmark::State &state, bool reportOpen)
 {
     viewer::TTabbedNotebookDlg &dlg = bookletOn(StatePage);
     viewer::TAboutBox *box = viewer::AboutBox;
+    auto open = [&] { dlg.AboutBtn->click(); };
+    auto close = [&] { box->OKButton->click(); };
+    // A first opening left out, as the plain dialog's is.
+    double unused = 0;
+    modalRoundTrip(box, open, close, unused, unused);
     for (auto _ : state) {
         double opened = 0, closed = 0;
-        modalRoundTrip(
-            box, [&] { dlg.AboutBtn->click(); }, [&] { box->OKButton->click(); }, opened, closed);
+        modalRoundTrip(box, open, close, opened, closed);
         state.SetIterationTime(reportOpen ? opened : closed);
     }
 }
@@ -337,45 +385,51 @@ void aboutClose_ours(benchmark::State &state)
 
 // A plain dialog holding what the About box holds: a framed panel with the
 // title's picture and five lines of text, and an OK button.
-QDialog &plainDialog()
+std::unique_ptr<QDialog> plainDialog()
 {
-    static QDialog *box = [] {
-        auto *d = new QDialog(&plainTabs());
-        d->resize(298, 253);
-        auto *layout = new QVBoxLayout(d);
-        auto *panel = new QFrame;
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        auto *inside = new QVBoxLayout(panel);
-        auto *picture = new QLabel;
-        picture->setPixmap(QPixmap(QStringLiteral(":/orvane/art/picture.bmp")));
-        inside->addWidget(picture);
-        for (const char *text : {"Orvane Listings", "Version 1.0", "Copyright", "Line one", "Line two"})
-            inside->addWidget(new QLabel(QString::fromLatin1(text)));
-        layout->addWidget(panel);
-        auto *ok = new QPushButton(QStringLiteral("OK"));
-        QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
-        layout->addWidget(ok);
-        return d;
-    }();
-    return *box;
+    auto d = std::make_unique<QDialog>(&plainTabs());
+    d->resize(298, 253);
+    auto *layout = new QVBoxLayout(d.get());
+    auto *panel = new QFrame;
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto *inside = new QVBoxLayout(panel);
+    auto *picture = new QLabel;
+    picture->setPixmap(QPixmap(QStringLiteral(":/orvane/art/picture.bmp")));
+    inside->addWidget(picture);
+    for (const char *text : {"Orvane Listings", "Version 1.0", "Copyright", "Line one", "Line two"})
+        inside->addWidget(new QLabel(QString::fromLatin1(text)));
+    layout->addWidget(panel);
+    auto *ok = new QPushButton(QStringLiteral("OK"));
+    QObject::connect(ok, &QPushButton::clicked, d.get(), &QDialog::accept);
+    layout->addWidget(ok);
+    return d;
 }
 
 void plainAbout(benchmark::State &state, bool reportOpen)
 {
     plainTabsOn(StatePage);
-    QDialog &box = plainDialog();
+    // Each QDialog::exec() leaves one more connection on the dialog's window
+    // that every later focus change goes through, so one dialog opened some
+    // ten thousand times over the run grows slower by half. Each repetition
+    // opens a dialog of its own, a few hundred times, as a reader's session
+    // would: its first opening, which lays it out and makes its window, is
+    // left out, as the About box's is.
+    std::unique_ptr<QDialog> made = plainDialog();
+    QDialog &box = *made;
     QPushButton *ok = box.findChild<QPushButton *>();
+    auto open = [&] {
+        box.exec();
+        plainTabs().activateWindow();
+    };
+    double unused = 0;
+    modalRoundTrip(
+        &box, open, [&] { ok->click(); }, unused, unused);
     for (auto _ : state) {
         double opened = 0, closed = 0;
         // Closed, it hands the activation back to the window below, as the
         // About box does.
         modalRoundTrip(
-            &box,
-            [&] {
-                box.exec();
-                plainTabs().activateWindow();
-            },
-            [&] { ok->click(); }, opened, closed);
+            &box, open, [&] { ok->click(); }, opened, closed);
         state.SetIterationTime(reportOpen ? opened : closed);
     }
 }
@@ -469,10 +523,12 @@ constexpr benchmark::IterationCount AboutRounds = 400;
 INTERACTION(pageSwitch_ours);
 INTERACTION(pageSwitch_reference_QTabWidget);
 INTERACTION(findNext_ours);
+INTERACTION(findNext_ours_searchCalled);
 INTERACTION(findNext_reference_QPlainTextEdit);
 INTERACTION(findNext_reference_QDialogFind);
 INTERACTION(sectionJump_ours);
 INTERACTION(sectionJump_reference_QListWidgetClick);
+INTERACTION(sectionJump_ours_handlerCalled);
 INTERACTION(sectionJump_reference_hideListShowViewFind);
 INTERACTION(typing_ours);
 INTERACTION(typing_reference_QPlainTextEdit);

@@ -48,6 +48,9 @@ struct Window {
         auto *m = viewer::TabbedNotebookDlg->findChild<vcl::TMemo *>(QStringLiteral("Memo%1").arg(n));
         return *m;
     }
+    // How many times over the State page's view holds its page, 0 for as
+    // shipped; a new window starts with the shipped text again.
+    int stateTimes = 0;
 };
 
 Window &window(const char *name)
@@ -67,15 +70,15 @@ Window &window(const char *name)
 // the page a reader prints is.
 vcl::TMemo &statePage(int times)
 {
-    vcl::TMemo &view = window("orvane").memo(2);
+    Window &orvane = window("orvane");
+    vcl::TMemo &view = orvane.memo(2);
     viewer::TabbedNotebookDlg->TabbedNotebook1->setPageIndex(1);
-    static int loaded = 0;
-    if (loaded != times) {
+    if (orvane.stateTimes != times) {
         view.setText(pageText("orvane", 2).repeated(times));
         // Read once, as a page that has been printed before: its lines are
         // laid out from then on.
         view.lineCount();
-        loaded = times;
+        orvane.stateTimes = times;
     }
     return view;
 }
@@ -234,22 +237,22 @@ void overwide_onepass(benchmark::State &state)
 
 } // namespace
 
-// Each repetition prints for at least RepetitionSeconds, the longest
-// documents a fixed number of times, so that its mean holds still.
+// Each repetition prints for at least RepetitionSeconds, so that its mean
+// holds still; the longest documents print once or twice in that time. A
+// first job of each case is printed and thrown away, so that neither side's
+// first repetition pays for the font caches the rest find filled.
 constexpr double RepetitionSeconds = 0.3;
-#define PRINTING(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)
-PRINTING(page_orvane_state_ours)->Arg(1)->Arg(4)->MinTime(RepetitionSeconds);
-PRINTING(page_orvane_state_ours)->Arg(16)->Iterations(4);
-PRINTING(page_orvane_state_ours)->Arg(64)->Iterations(2);
-PRINTING(page_orvane_state_textdocument)->Arg(1)->Arg(4)->MinTime(RepetitionSeconds);
-PRINTING(page_orvane_state_textdocument)->Arg(16)->Iterations(4);
-PRINTING(page_orvane_state_textdocument)->Arg(64)->Iterations(2);
-PRINTING(page_kestrin_largest_ours)->MinTime(RepetitionSeconds);
-PRINTING(page_kestrin_largest_textdocument)->MinTime(RepetitionSeconds);
-PRINTING(narrow_state_ours)->MinTime(RepetitionSeconds);
-PRINTING(narrow_state_onepass)->MinTime(RepetitionSeconds);
-PRINTING(overwide_ours)->MinTime(RepetitionSeconds);
-PRINTING(overwide_onepass)->MinTime(RepetitionSeconds);
+constexpr double WarmUpSeconds = 0.05;
+#define PRINTING(name)                                                                                       \
+    BENCHMARK(name)->MinTime(RepetitionSeconds)->MinWarmUpTime(WarmUpSeconds)->Unit(benchmark::kMillisecond)
+PRINTING(page_orvane_state_ours)->Arg(1)->Arg(4)->Arg(16)->Arg(64);
+PRINTING(page_orvane_state_textdocument)->Arg(1)->Arg(4)->Arg(16)->Arg(64);
+PRINTING(page_kestrin_largest_ours);
+PRINTING(page_kestrin_largest_textdocument);
+PRINTING(narrow_state_ours);
+PRINTING(narrow_state_onepass);
+PRINTING(overwide_ours);
+PRINTING(overwide_onepass);
 
 int main(int argc, char **argv)
 {

@@ -21,6 +21,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
+#include <poll.h>
 #include <set>
 #include <signal.h>
 #include <stdio.h>
@@ -80,15 +81,26 @@ struct Watch {
         }
     }
 
+    // Sleeps until the X server has something to say, or `ms` have passed:
+    // an event is seen as it arrives, not at the next turn of a polling
+    // loop, whose period would add up to a turn to each time.
+    void waitForEvent(double ms)
+    {
+        if (XPending(d) || ms <= 0)
+            return;
+        struct pollfd fd = {ConnectionNumber(d), POLLIN, 0};
+        poll(&fd, 1, int(ms) + 1);
+    }
+
     // Waits until a window has been mapped and drawn into.
     bool waitDrawn(double limit_ms)
     {
         const double end = now_ms() + limit_ms;
-        while (now_ms() < end) {
+        for (double left = limit_ms; left > 0; left = end - now_ms()) {
             drain();
             if (mapped && drawn)
                 return true;
-            usleep(200);
+            waitForEvent(left);
         }
         return false;
     }
@@ -102,9 +114,9 @@ struct Watch {
     void settle(int ms)
     {
         const double end = now_ms() + ms;
-        while (now_ms() < end) {
+        for (double left = ms; left > 0; left = end - now_ms()) {
             drain();
-            usleep(1000);
+            waitForEvent(left);
         }
     }
 };

@@ -9,7 +9,7 @@
 # offscreen, under Google Benchmark.
 #
 #   BENCH_ROUNDS (15)        rounds of every measure
-#   BENCH_LAUNCHES (5)       launches of each program in a round of the
+#   BENCH_LAUNCHES (11)      launches of each program in a round of the
 #                            start-up and Continue measures; the round's
 #                            figure is their median
 #   BENCH_MEMORY_ROUNDS (5)  rounds of the memory measure
@@ -20,7 +20,7 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$top/build-bench}
 rounds=${BENCH_ROUNDS:-15}
-launches=${BENCH_LAUNCHES:-5}
+launches=${BENCH_LAUNCHES:-11}
 memory_rounds=${BENCH_MEMORY_ROUNDS:-5}
 display=${BENCH_DISPLAY:-:77}
 pin=()
@@ -62,7 +62,16 @@ texts() { ls "$top/titles/$1/pages/"memo*.txt | sort -V; }
 started=$SECONDS
 # Whole programs: ours (title screen, then the booklet window), the bare
 # reference for start-up, the reference with the same page texts for
-# Continue; one line "round figures..." a launch.
+# Continue; one line "round figures..." a launch. Each is launched once
+# first and that launch thrown away: the first start of a program after the
+# build reads its files from disk and finds the X server and the window
+# manager cold, up to 12 ms slower than the rest.
+for title in orvane kestrin; do
+  mapfile -t pages < <(texts $title)
+  launch continue -- "$build/programs/$title" >/dev/null
+  launch start -- "$b/reference_window" >/dev/null
+  launch continue -- "$b/reference_window" "${pages[@]}" >/dev/null
+done
 for ((r = 0; r < rounds; r++)); do
   for title in orvane kestrin; do
     mapfile -t pages < <(texts $title)

@@ -89,12 +89,12 @@ i = gbench("interaction.json")
 row("page switch", i["pageSwitch_ours"], i["pageSwitch_reference_QTabWidget"], "QTabWidget tab clicked", 1.0)
 row("Find Next on the State page", i["findNext_ours"], i["findNext_reference_QDialogFind"],
     "Find Next clicked in a QDialog, QPlainTextEdit::find", 1.0)
-row("Find Next on the State page", i["findNext_ours"], i["findNext_reference_QPlainTextEdit"],
-    "QPlainTextEdit::find called", 1.0)
+row("Find Next's search on the State page, called", i["findNext_ours_searchCalled"],
+    i["findNext_reference_QPlainTextEdit"], "QPlainTextEdit::find called", 1.0)
 row("section-menu jump", i["sectionJump_ours"], i["sectionJump_reference_QListWidgetClick"],
     "QListWidget item clicked: hide, show, find", 1.0)
-row("section-menu jump", i["sectionJump_ours"], i["sectionJump_reference_hideListShowViewFind"],
-    "hide list, show view, find called", 1.0)
+row("section-menu jump, its handler called", i["sectionJump_ours_handlerCalled"],
+    i["sectionJump_reference_hideListShowViewFind"], "hide list, show view, find called", 1.0)
 row("About open", i["aboutOpen_ours"], i["aboutOpen_reference_QDialog"], "QDialog", 1.0)
 row("About close", i["aboutClose_ours"], i["aboutClose_reference_QDialog"], "QDialog", 1.0)
 row("typing a letter on an editable page", i["typing_ours"], i["typing_reference_QPlainTextEdit"],
