@@ -8,6 +8,7 @@
 #include "vcl/core/exceptions.h"
 #include "vcl/dialogs/messagebox.h"
 #include "vcl/dialogs/tprintdialog.h"
+#include "vcl/platform/frameextents.h"
 #include "vcl/platform/windowplacement.h"
 #include "windows.h"
 
@@ -349,6 +350,8 @@ private slots:
     void printDialogStandsAThirdDownAtItsFinalSize();
     void aWindowResizedAsItOpensStandsWhereItsNewSizeBelongs();
     void aPretendFramesPlaceIsNeverTaken();
+    void anEarlyAnswerHoldsOnlyForTheFrameItWasAskedFor_data();
+    void anEarlyAnswerHoldsOnlyForTheFrameItWasAskedFor();
     void everyWindowStandsWhereItBelongs_data();
     void everyWindowStandsWhereItBelongs();
     void aWindowMovedRightAfterItMapsStaysThere_data();
@@ -555,6 +558,61 @@ void TestX11Windows::aPretendFramesPlaceIsNeverTaken()
     for (const QPoint &p : reported.places())
         QCOMPARE(p, put);
     QCOMPARE(box.geometry().topLeft(), put);
+}
+
+namespace {
+// Asks for no decorations at all, as a window may after it has asked for
+// the frame it will get.
+void undecorate(QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11->connection();
+    static const char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    QVERIFY(reply);
+    const quint32 hints[5] = {2, 0, 0, 0, 0}; // decorations given: none
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), reply->atom, reply->atom, 32,
+                        5, hints);
+    std::free(reply);
+    xcb_flush(c);
+}
+} // namespace
+
+void TestX11Windows::anEarlyAnswerHoldsOnlyForTheFrameItWasAskedFor_data()
+{
+    QTest::addColumn<bool>("undecorated");
+    QTest::newRow("framed as asked") << false;
+    QTest::newRow("undecorated meanwhile") << true;
+}
+
+// The window manager's answer to an early question is taken only while the
+// window is framed by what it was framed by then; changed meanwhile, it is
+// asked again and gets the same answer as a window asked only now.
+void TestX11Windows::anEarlyAnswerHoldsOnlyForTheFrameItWasAskedFor()
+{
+    QFETCH(bool, undecorated);
+    QWidget decorated, early, late;
+    for (QWidget *w : {&decorated, &early, &late}) {
+        w->setWindowTitle(QStringLiteral("Asked early"));
+        w->setFixedSize(300, 120);
+        w->winId();
+    }
+    const std::optional<QMargins> framed = vcl::askFrameExtents(decorated.winId());
+    QVERIFY(framed);
+    QVERIFY(framed->top() > 0); // a caption bar
+    vcl::requestFrameExtents(early.winId());
+    QTest::qWait(100); // the window manager has answered by now
+    if (undecorated) {
+        undecorate(&early);
+        undecorate(&late);
+    }
+    const std::optional<QMargins> taken = vcl::askFrameExtents(early.winId());
+    const std::optional<QMargins> asked = vcl::askFrameExtents(late.winId());
+    QVERIFY(taken);
+    QVERIFY(asked);
+    QCOMPARE(*taken, *asked);
+    QCOMPARE(*asked != *framed, undecorated);
 }
 
 void TestX11Windows::everyWindowStandsWhereItBelongs_data()

@@ -28,7 +28,6 @@ char **startArguments(char *programPath)
     // Qt reads the scale as it starts.
     refuseUnusableScales(programName(programPath));
     beginWindowSystemStart(programPath);
-    beginFontConfiguration();
     return qtArguments(g_argc, programPath);
 }
 } // namespace

@@ -9,8 +9,10 @@
 #include "vcl/controls/widgetcontrol.h"
 #include "vcl/core/exceptions.h"
 #include "vcl/forms/formloader.h"
+#include "vcl/platform/frameextents.h"
 #include "vcl/platform/windowhints.h"
 #include "vcl/platform/windowplacement.h"
+#include "vcl/platform/x11geometry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -125,6 +127,10 @@ void TForm::loadDescription(const QString &resourcePath)
     FormLoader(this, resourcePath).load(&file);
 
     readProperties(PropertyReader(this));
+    // The window manager works out the frame of a form shown at creation
+    // while its controls are set up.
+    if (m_visibleAtCreation)
+        askForFrameEarly();
     const QList<QWidget *> all = findChildren<QWidget *>();
     for (QWidget *w : all) {
         if (TControl *c = asControl(w))
@@ -219,6 +225,17 @@ void TForm::prepareToShow()
 {
     ensurePolished();
     winId();
+    askForFrameEarly();
+}
+
+void TForm::askForFrameEarly()
+{
+    if (!m_centre || m_placed || !x11::available())
+        return;
+    const WId id = winId();
+    // As it will be when shown, so that the answer holds then.
+    askForDecorations(this, m_decorations);
+    requestFrameExtents(id);
 }
 
 void TForm::waitUntilDrawn(int limitMs)

@@ -107,6 +107,9 @@ private:
     friend struct TestPeer;
     [[noreturn]] void missingControl(const QString &name) const;
     void applyWindowStyle(const PropertyReader &props);
+    // Makes the window of a form its first showing places, and asks the
+    // window manager already for the frame it will get.
+    void askForFrameEarly();
     // The bare accelerator letter: presses the first usable button whose
     // caption underlines it. Alt+letter never gets here; Qt's mnemonic
     // shortcut, which TButton's caption registers, presses the button first.

@@ -8,12 +8,16 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <poll.h>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace vcl {
@@ -25,14 +29,15 @@ using Clock = std::chrono::steady_clock;
 // Long enough for any window manager that is not stuck.
 constexpr std::chrono::milliseconds kAnswerBound{1000};
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
+// What a window manager frames a window by: its type, decorations, size
+// hints, owner, state and names (rules may go by class or title). An answer
+// asked for early stands only while all of these are as they were.
+constexpr const char *kFramedBy[] = {
+    "WM_NAME",          "WM_CLASS",        "WM_HINTS",     "WM_NORMAL_HINTS",
+    "WM_TRANSIENT_FOR", "WM_WINDOW_ROLE",  "_NET_WM_NAME", "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_STATE",    "_MOTIF_WM_HINTS",
+};
+constexpr std::size_t kFramedByCount = std::size(kFramedBy);
 
 // A connection of our own to the same display: the answer is waited for on
 // it, so Qt's connection and the events on it are left alone.
@@ -44,19 +49,77 @@ public:
         if (xcb_connection_has_error(m_c))
             return;
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-        m_request = atom(m_c, "_NET_REQUEST_FRAME_EXTENTS");
-        m_extents = atom(m_c, "_NET_FRAME_EXTENTS");
-        m_supported = atom(m_c, "_NET_SUPPORTED");
+        // Every name in one round trip.
+        std::array<const char *, kFramedByCount + 3> names{};
+        names[0] = "_NET_REQUEST_FRAME_EXTENTS";
+        names[1] = "_NET_FRAME_EXTENTS";
+        names[2] = "_NET_SUPPORTED";
+        std::copy(std::begin(kFramedBy), std::end(kFramedBy), names.begin() + 3);
+        std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            cookies[i] = xcb_intern_atom(m_c, 0, uint16_t(std::strlen(names[i])), names[i]);
+        std::array<xcb_atom_t, names.size()> atoms{};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(m_c, cookies[i], nullptr);
+            atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(reply);
+        }
+        m_request = atoms[0];
+        m_extents = atoms[1];
+        m_supported = atoms[2];
+        std::copy(atoms.begin() + 3, atoms.end(), m_framedBy.begin());
     }
     ~Asker() { xcb_disconnect(m_c); }
     Asker(const Asker &) = delete;
     Asker &operator=(const Asker &) = delete;
 
-    std::optional<QMargins> ask(xcb_window_t window)
+    // Sends the question and notes what the window is framed by as the
+    // window manager reads it; the answer is taken by ask().
+    void request(xcb_window_t window)
     {
         if (xcb_connection_has_error(m_c) || !windowManagerTakesRequests())
+            return;
+        takeEvents();
+        Pending &p = m_pending[window];
+        p = Pending{Clock::now() + kAnswerBound, false, {}};
+        send(window);
+        p.framedBy = read(window).framedBy;
+    }
+
+    std::optional<QMargins> ask(xcb_window_t window)
+    {
+        if (xcb_connection_has_error(m_c))
             return std::nullopt;
-        discardEvents();
+        takeEvents();
+        if (const auto it = m_pending.find(window); it != m_pending.end()) {
+            // Asked early: the answer stands if the window is still framed
+            // by what it was then.
+            const Pending early = std::move(it->second);
+            m_pending.erase(it);
+            const bool answered = early.answered || waitForAnswer(window, early.deadline);
+            Reading now = answered ? read(window) : Reading{};
+            if (!answered || now.framedBy == early.framedBy) {
+                stopWatching(window);
+                return now.extents;
+            }
+        } else if (!windowManagerTakesRequests()) {
+            return std::nullopt;
+        }
+        send(window);
+        const bool answered = waitForAnswer(window, Clock::now() + kAnswerBound);
+        stopWatching(window);
+        return answered ? read(window).extents : std::nullopt;
+    }
+
+private:
+    struct Pending {
+        Clock::time_point deadline;
+        bool answered = false;
+        std::vector<std::string> framedBy;
+    };
+
+    void send(xcb_window_t window)
+    {
         // Told of the answer as the window manager writes it on the window.
         const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(m_c, window, XCB_CW_EVENT_MASK, &mask);
@@ -69,14 +132,53 @@ public:
                        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char *>(&message));
         xcb_flush(m_c);
-        const bool answered = waitForAnswer(window);
+    }
+
+    void stopWatching(xcb_window_t window)
+    {
         const uint32_t none = 0;
         xcb_change_window_attributes(m_c, window, XCB_CW_EVENT_MASK, &none);
         xcb_flush(m_c);
-        return answered ? extents(window) : std::nullopt;
     }
 
-private:
+    struct Reading {
+        std::vector<std::string> framedBy;
+        std::optional<QMargins> extents;
+    };
+
+    // The window's properties its frame depends on and the extents the window
+    // manager has written, as the X server has them now: one round trip.
+    Reading read(xcb_window_t window)
+    {
+        std::array<xcb_get_property_cookie_t, kFramedByCount> cookies{};
+        for (std::size_t i = 0; i < kFramedByCount; ++i)
+            cookies[i] = xcb_get_property(m_c, 0, window, m_framedBy[i], XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+        const xcb_get_property_cookie_t extentsCookie =
+            xcb_get_property(m_c, 0, window, m_extents, XCB_ATOM_CARDINAL, 0, 4);
+        Reading r;
+        r.framedBy.resize(kFramedByCount);
+        for (std::size_t i = 0; i < kFramedByCount; ++i) {
+            xcb_get_property_reply_t *reply = xcb_get_property_reply(m_c, cookies[i], nullptr);
+            if (reply) {
+                const auto *data = static_cast<const char *>(xcb_get_property_value(reply));
+                const int bytes = xcb_get_property_value_length(reply);
+                std::string &v = r.framedBy[i];
+                v.assign(reinterpret_cast<const char *>(&reply->type), sizeof reply->type);
+                v.append(1, char(reply->format));
+                v.append(data, std::size_t(bytes));
+            }
+            std::free(reply);
+        }
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(m_c, extentsCookie, nullptr);
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+            // left, right, top, bottom
+            const auto *e = static_cast<const quint32 *>(xcb_get_property_value(reply));
+            r.extents = QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+        }
+        std::free(reply);
+        return r;
+    }
+
     bool windowManagerTakesRequests()
     {
         xcb_get_property_reply_t *reply = xcb_get_property_reply(
@@ -91,20 +193,32 @@ private:
         return found;
     }
 
-    void discardEvents()
+    // Notes an answer to a question asked early; true if it is `window`'s.
+    bool take(xcb_generic_event_t *e, xcb_window_t window)
     {
-        while (xcb_generic_event_t *e = xcb_poll_for_event(m_c))
-            std::free(e);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
+        if (p->atom != m_extents)
+            return false;
+        if (const auto it = m_pending.find(p->window); it != m_pending.end())
+            it->second.answered = true;
+        return p->window == window;
     }
 
-    bool waitForAnswer(xcb_window_t window)
+    void takeEvents()
     {
-        const Clock::time_point deadline = Clock::now() + kAnswerBound;
+        while (xcb_generic_event_t *e = xcb_poll_for_event(m_c)) {
+            take(e, XCB_WINDOW_NONE);
+            std::free(e);
+        }
+    }
+
+    bool waitForAnswer(xcb_window_t window, Clock::time_point deadline)
+    {
         for (;;) {
             while (xcb_generic_event_t *e = xcb_poll_for_event(m_c)) {
-                const bool answer = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-                                    reinterpret_cast<xcb_property_notify_event_t *>(e)->window == window &&
-                                    reinterpret_cast<xcb_property_notify_event_t *>(e)->atom == m_extents;
+                const bool answer = take(e, window);
                 std::free(e);
                 if (answer)
                     return true;
@@ -117,25 +231,13 @@ private:
         }
     }
 
-    std::optional<QMargins> extents(xcb_window_t window)
-    {
-        xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            m_c, xcb_get_property(m_c, 0, window, m_extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-        std::optional<QMargins> result;
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-            // left, right, top, bottom
-            const auto *e = static_cast<const quint32 *>(xcb_get_property_value(reply));
-            result = QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
-        }
-        std::free(reply);
-        return result;
-    }
-
     xcb_connection_t *m_c = nullptr;
     xcb_window_t m_root = XCB_WINDOW_NONE;
     xcb_atom_t m_request = XCB_ATOM_NONE;
     xcb_atom_t m_extents = XCB_ATOM_NONE;
     xcb_atom_t m_supported = XCB_ATOM_NONE;
+    std::array<xcb_atom_t, kFramedByCount> m_framedBy{};
+    std::unordered_map<xcb_window_t, Pending> m_pending;
 };
 
 // A window manager may answer by framing the window for pretend (openbox
@@ -212,20 +314,32 @@ xcb_connection_t *qtConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
-} // namespace
-
-std::optional<QMargins> askFrameExtents(WId window)
+// Everything Qt has set on the window so far is in place on the server
+// before the window manager is asked: a round trip on Qt's connection.
+Asker *askerFor(WId window)
 {
     xcb_connection_t *qt = qtConnection();
     if (!qt || !window)
-        return std::nullopt;
-    // Everything Qt has set on the window so far is in place on the server
-    // before the window manager is asked: a round trip on Qt's connection.
+        return nullptr;
     std::free(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
     static PretendPlaces pretend;
     pretend.expect(xcb_window_t(window));
     static Asker asker;
-    return asker.ask(xcb_window_t(window));
+    return &asker;
+}
+
+} // namespace
+
+void requestFrameExtents(WId window)
+{
+    if (Asker *asker = askerFor(window))
+        asker->request(xcb_window_t(window));
+}
+
+std::optional<QMargins> askFrameExtents(WId window)
+{
+    Asker *asker = askerFor(window);
+    return asker ? asker->ask(xcb_window_t(window)) : std::nullopt;
 }
 
 } // namespace vcl

@@ -16,4 +16,9 @@ namespace vcl {
 // manager does not take such requests, or has not answered within a second.
 std::optional<QMargins> askFrameExtents(WId window);
 
+// Asks the window manager now, while the program has other work to do; the
+// answer is taken by askFrameExtents, which asks again if the window has
+// changed meanwhile in anything its frame depends on.
+void requestFrameExtents(WId window);
+
 } // namespace vcl

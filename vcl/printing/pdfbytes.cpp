@@ -3,16 +3,30 @@
 
 #include "vcl/printing/pdfbytes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace vcl::pdf {
+
+void Bytes::reserve(qsizetype capacity)
+{
+    if (capacity <= m_capacity)
+        return;
+    capacity = std::max<qsizetype>(capacity, 4096);
+    std::unique_ptr<char[]> text(new char[std::size_t(capacity)]);
+    if (m_size)
+        std::memcpy(text.get(), m_text.get(), std::size_t(m_size));
+    m_text = std::move(text);
+    m_capacity = capacity;
+}
 
 Bytes &Bytes::integer(qint64 value)
 {
     char text[24];
     char *end = text + sizeof text;
     char *p = end;
+    *--p = ' ';
     const bool negative = value < 0;
     quint64 magnitude = negative ? 0 - quint64(value) : quint64(value);
     do {
@@ -21,18 +35,17 @@ Bytes &Bytes::integer(qint64 value)
     } while (magnitude);
     if (negative)
         *--p = '-';
-    m_data.append(p, end - p);
-    m_data.append(' ');
-    return *this;
+    return append(p, end - p);
 }
 
 Bytes &Bytes::real(double value)
 {
     // What no page holds: written as 0 rather than as text no reader takes.
-    if (!std::isfinite(value) || std::abs(value) > double(std::numeric_limits<quint32>::max())) {
-        m_data.append("0 ");
-        return *this;
-    }
+    if (!std::isfinite(value) || std::abs(value) > double(std::numeric_limits<quint32>::max()))
+        return append("0 ", 2);
+    // Page positions are whole dots: the same text as below, sooner.
+    if (value == std::trunc(value))
+        return integer(qint64(value));
     char text[40];
     int n = 0;
     if (value < 0) {
@@ -69,8 +82,7 @@ Bytes &Bytes::real(double value)
             text[n++] = char('0' + (digits / place) % 10);
     }
     text[n++] = ' ';
-    m_data.append(text, n);
-    return *this;
+    return append(text, n);
 }
 
 Bytes &Bytes::hex4(quint32 value)
@@ -78,8 +90,7 @@ Bytes &Bytes::hex4(quint32 value)
     static const char digits[] = "0123456789ABCDEF";
     const char text[4] = {digits[(value >> 12) & 15], digits[(value >> 8) & 15], digits[(value >> 4) & 15],
                           digits[value & 15]};
-    m_data.append(text, 4);
-    return *this;
+    return append(text, 4);
 }
 
 } // namespace vcl::pdf

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QtGlobal>
+#include <cstring>
+#include <memory>
 
 namespace vcl::pdf {
 
 // Text of a PDF file as it is put together: numbers, names and hex strings
-// appended to one growing buffer.
+// appended to one growing buffer. A page writes tens of thousands of
+// numbers, so appending is a copy into room made ahead.
 //
 // Numbers are written as the Qt PDF engine writes them (at most nine
 // significant digits, the fraction cut, not rounded), so that the same
@@ -17,24 +21,26 @@ namespace vcl::pdf {
 // dots whichever writer made them.
 class Bytes {
 public:
-    QByteArray &data() { return m_data; }
-    const QByteArray &data() const { return m_data; }
-    qsizetype size() const { return m_data.size(); }
-    void clear() { m_data.clear(); }
+    QByteArrayView view() const { return QByteArrayView(m_text.get(), m_size); }
+    QByteArray toByteArray() const { return QByteArray(m_text.get(), m_size); }
+    qsizetype size() const { return m_size; }
+    void truncate(qsizetype size) { m_size = std::min(size, m_size); }
+    void clear() { m_size = 0; }
+    void reserve(qsizetype capacity);
 
-    Bytes &operator<<(const char *text)
+    Bytes &append(const char *text, qsizetype length)
     {
-        m_data.append(text);
+        // An empty view may have no data at all.
+        if (length > 0)
+            std::memcpy(room(length), text, std::size_t(length));
         return *this;
     }
-    Bytes &operator<<(const QByteArray &text)
-    {
-        m_data.append(text);
-        return *this;
-    }
+    Bytes &operator<<(const char *text) { return append(text, qsizetype(std::strlen(text))); }
+    Bytes &operator<<(QByteArrayView text) { return append(text.data(), text.size()); }
+    Bytes &operator<<(const QByteArray &text) { return append(text.constData(), text.size()); }
     Bytes &operator<<(char c)
     {
-        m_data.append(c);
+        *room(1) = c;
         return *this;
     }
     // An integer, then a space.
@@ -45,7 +51,19 @@ public:
     Bytes &hex4(quint32 value);
 
 private:
-    QByteArray m_data;
+    // `length` more bytes at the end, to be written.
+    char *room(qsizetype length)
+    {
+        if (m_size + length > m_capacity)
+            reserve(std::max(m_capacity * 2, m_size + length));
+        char *at = m_text.get() + m_size;
+        m_size += length;
+        return at;
+    }
+
+    std::unique_ptr<char[]> m_text;
+    qsizetype m_size = 0;
+    qsizetype m_capacity = 0;
 };
 
 } // namespace vcl::pdf

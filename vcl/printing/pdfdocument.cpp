@@ -31,7 +31,7 @@ Document::Document(QIODevice *device, const QPageLayout &layout, int resolution)
     const double scale = 72.0 / m_resolution;
     const double paperHeight = layout.fullRectPoints().height();
     const QRect dots = layout.mode() == QPageLayout::FullPageMode ? QRect() : m_area;
-    m_page.data().reserve(64 * 1024);
+    m_page.reserve(64 * 1024);
     m_page << "/GSa gs /CSp cs /CSp CS\n";
     m_page.real(scale) << "0 0 ";
     m_page.real(-scale).real(scale * dots.left()).real(paperHeight + -scale * dots.top()) << "cm\n";
@@ -134,7 +134,7 @@ void Document::endPage()
 {
     const int contents = m_out.reserve();
     const int page = m_out.reserve();
-    m_out.stream(contents, QByteArray(), m_page.data());
+    m_out.stream(contents, QByteArray(), m_page.view());
     Bytes &p = m_out.begin(page);
     const QRect paper = m_layout.fullRectPoints();
     p << "<<\n/Type /Page\n/Parent ";
@@ -150,7 +150,7 @@ void Document::newPage()
     if (m_ended)
         return;
     endPage();
-    m_page.data().truncate(m_pageStart);
+    m_page.truncate(m_pageStart);
 }
 
 bool Document::end()

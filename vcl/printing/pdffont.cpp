@@ -52,7 +52,7 @@ QByteArray Font::toUnicode(const std::vector<quint32> &glyphs) const
         out << "endbfchar\n";
     }
     out << "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend";
-    return out.data();
+    return out.toByteArray();
 }
 
 QByteArray Font::widths(const std::vector<quint32> &glyphs) const
@@ -72,7 +72,7 @@ QByteArray Font::widths(const std::vector<quint32> &glyphs) const
         i = end;
     }
     out << ']';
-    return out.data();
+    return out.toByteArray();
 }
 
 void Font::write(ObjectWriter &out) const

@@ -38,7 +38,7 @@ void ObjectWriter::endObject()
     m_inObject = false;
 }
 
-void ObjectWriter::stream(int id, const QByteArray &entries, const QByteArray &data)
+void ObjectWriter::stream(int id, QByteArrayView entries, QByteArrayView data)
 {
     Bytes &out = begin(id);
     out << "<<\n" << entries << "/Length ";
@@ -56,7 +56,7 @@ void ObjectWriter::flush()
 {
     if (m_out.size() == 0)
         return;
-    if (!m_failed && m_device->write(m_out.data()) != m_out.size())
+    if (!m_failed && m_device->write(m_out.view().data(), m_out.size()) != m_out.size())
         m_failed = true;
     m_written += m_out.size();
     m_out.clear();

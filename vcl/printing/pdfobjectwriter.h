@@ -25,7 +25,7 @@ public:
     // object before it, if any.
     Bytes &begin(int id);
     // A stream object: its dictionary entries (without the length) and data.
-    void stream(int id, const QByteArray &entries, const QByteArray &data);
+    void stream(int id, QByteArrayView entries, QByteArrayView data);
     // The cross-reference table and trailer, then everything to the device.
     bool finish(int root, int info);
     bool failed() const { return m_failed; }
