@@ -59,6 +59,9 @@ b=$build/bench
 launch() { "${pin[@]}" "$b/mapwait" "$@" 2>/dev/null || true; }
 texts() { ls "$top/titles/$1/pages/"memo*.txt | sort -V; }
 
+# The machine's load beside the table: another program running at the same
+# time spreads every row.
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 started=$SECONDS
 # Whole programs: ours (title screen, then the booklet window), the bare
 # reference for start-up, the reference with the same page texts for
@@ -100,4 +103,5 @@ gbench=(--benchmark_enable_random_interleaving=true --benchmark_report_aggregate
 python3 "$top/bench/table.py" "$out" "$launches"
 echo
 echo "Whole programs took ${programs_took} s, everything $((SECONDS - started)) s" \
-     "(${rounds} rounds, ${launches} launches a round${BENCH_CPUS:+, CPUs $BENCH_CPUS})."
+     "(${rounds} rounds, ${launches} launches a round${BENCH_CPUS:+, CPUs $BENCH_CPUS});" \
+     "load average $load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after, on $(nproc) CPUs."

@@ -154,6 +154,39 @@ QString upperHalf()
     return vcl::fromWindows1252(bytes);
 }
 
+// Big-endian words of a face's tables.
+void put16(QByteArray &data, int value)
+{
+    data.append(char((value >> 8) & 0xff));
+    data.append(char(value & 0xff));
+}
+
+quint32 read32(const QByteArray &data, qsizetype at)
+{
+    quint32 value = 0;
+    for (qsizetype i = at; i < at + 4; ++i)
+        value = (value << 8) | quint8(data.at(i));
+    return value;
+}
+
+// The length of each glyph in a font file's glyf table, from its loca.
+QList<quint32> glyphLengths(const QByteArray &file)
+{
+    const int tables = (quint8(file.at(4)) << 8) | quint8(file.at(5));
+    qsizetype loca = -1, locaSize = 0;
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype record = 12 + qsizetype(i) * 16;
+        if (file.mid(record, 4) == "loca") {
+            loca = read32(file, record + 8);
+            locaSize = read32(file, record + 12);
+        }
+    }
+    QList<quint32> lengths;
+    for (qsizetype at = loca; loca >= 0 && at + 8 <= loca + locaSize; at += 4)
+        lengths.append(read32(file, at + 4) - read32(file, at));
+    return lengths;
+}
+
 } // namespace
 
 class TestPdfDocument : public QObject {
@@ -171,6 +204,10 @@ private slots:
     void subsetHoldsTheFaceOutlines();
     void pageDrawsTheSameWhateverElseTheJobDrew();
     void deviceThatFailsFailsTheJob();
+    void compositesNamingThemselvesAreReadOnce();
+    void titleReadsBackAsGiven_data();
+    void titleReadsBackAsGiven();
+    void faceWithoutTrueTypeOutlinesDrawsItsShapes();
 
 private:
     QTemporaryDir m_dir;
@@ -385,6 +422,125 @@ void TestPdfDocument::deviceThatFailsFailsTheJob()
     // The job is over either way.
     QVERIFY(!canvas.isActive());
     QVERIFY(!canvas.begin(&document));
+}
+
+// A hostile face's composites may name themselves or each other any number
+// of times: each glyph is read once and the subset still holds them all.
+void TestPdfDocument::compositesNamingThemselvesAreReadOnce()
+{
+    // Glyph 1 is made of itself 40 times over and of glyph 2, a simple
+    // glyph; glyph 3 is drawn by nobody.
+    QByteArray composite;
+    put16(composite, -1);
+    composite.append(8, '\0');
+    for (int i = 0; i < 40; ++i) {
+        put16(composite, 0x0020 | 0x0002); // more components follow; offsets
+        put16(composite, 1);
+        put16(composite, 0);
+    }
+    put16(composite, 0x0002);
+    put16(composite, 2);
+    put16(composite, 0);
+    const QByteArray simple(12, '\x11');
+    const QByteArray glyf = composite + simple + simple;
+
+    QByteArray head(54, '\0');
+    head[18] = char(1000 >> 8);
+    head[19] = char(1000 & 0xff);
+    head[51] = 1; // long offsets
+    QByteArray hhea(36, '\0');
+    hhea[35] = 1;
+    QByteArray maxp(6, '\0');
+    maxp[5] = 4;
+    const QByteArray hmtx(4, '\0');
+    QByteArray loca;
+    for (const qsizetype at :
+         {qsizetype(0), qsizetype(0), composite.size(), composite.size() + simple.size(), glyf.size()}) {
+        put16(loca, int(at >> 16));
+        put16(loca, int(at & 0xffff));
+    }
+    const auto face = vcl::pdf::TrueTypeFace::fromTables(head, hhea, maxp, hmtx, loca, glyf);
+    QVERIFY(face);
+    const quint32 used[] = {1};
+    const QList<quint32> lengths = glyphLengths(face->subset(used));
+    QCOMPARE(lengths, (QList<quint32>{0, quint32(composite.size()), quint32(simple.size()), 0}));
+}
+
+void TestPdfDocument::titleReadsBackAsGiven_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << QStringLiteral("Orvane Listings");
+    QTest::newRow("parentheses and backslashes") << QStringLiteral("(a) \\ b) (");
+    QTest::newRow("beyond ASCII") << vcl::fromWindows1252("Caf\xe9 \x96 5 \x80 \x92s");
+    QTest::newRow("beyond 16 bits") << QStringLiteral("Clef \U0001D11E");
+}
+
+// The job's title, whatever characters it has, is what the file's readers
+// show, and they read the file without a complaint.
+void TestPdfDocument::titleReadsBackAsGiven()
+{
+    QFETCH(QString, title);
+    const QString pdf = file(QStringLiteral("title"));
+    {
+        QFile out(pdf);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        vcl::pdf::Document document(&out, testLayout(), 300);
+        document.setTitle(title);
+        vcl::TPrinterCanvas canvas;
+        QVERIFY(canvas.begin(&document));
+        canvas.textOut(0, 0, u"Titled");
+        QVERIFY(canvas.end());
+    }
+    QCOMPARE(cupstest::readPdf(pdf).title, title);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(60000));
+    QCOMPARE(info.exitCode(), 0);
+    QCOMPARE(info.readAllStandardError(), QByteArray());
+}
+
+// A face without TrueType outlines (a CFF or Type 1 face fontconfig gives
+// for a name) is drawn as its glyphs' shapes, in the job's colour; a run of
+// spaces in it draws nothing and leaves the file clean.
+void TestPdfDocument::faceWithoutTrueTypeOutlinesDrawsItsShapes()
+{
+    vcl::TPrinterCanvas canvas;
+    canvas.setFont(QStringLiteral("Nimbus Sans"), 24);
+    canvas.setFontColor(Qt::red);
+    const QRawFont raw = QRawFont::fromFont(canvas.realizedFont());
+    if (!raw.isValid() || vcl::pdf::TrueTypeFace::of(raw))
+        QSKIP("no face without TrueType outlines for the name on this machine");
+    const QString pdf = file(QStringLiteral("outlines"));
+    {
+        QFile out(pdf);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        vcl::pdf::Document document(&out, testLayout(), 300);
+        QVERIFY(canvas.begin(&document));
+        canvas.textOut(0, 0, u"    ");
+        canvas.newPage();
+        canvas.textOut(0, 200, u"Red");
+        QVERIFY(canvas.end());
+    }
+    const QString image = m_dir.filePath(QStringLiteral("outlines"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("75"), pdf, image});
+    QVERIFY(render.waitForFinished(60000));
+    QCOMPARE(render.exitCode(), 0);
+    QCOMPARE(render.readAllStandardError(), QByteArray());
+    const QImage page(image + QStringLiteral("-2.ppm"));
+    QVERIFY(!page.isNull());
+    int red = 0, other = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c == Qt::red)
+                ++red;
+            else if (c != Qt::white && (c.green() != c.blue() || c.red() < c.green()))
+                ++other;
+        }
+    }
+    QVERIFY(red > 0);
+    QCOMPARE(other, 0);
 }
 
 QTEST_MAIN(TestPdfDocument)

@@ -75,7 +75,7 @@ void Document::drawGlyphs(const QRawFont &font, std::span<const quint32> glyphs,
         return;
     FaceInUse &face = faceOf(font);
     if (!face.font) {
-        drawOutlines(font, glyphs, positions);
+        drawOutlines(font, glyphs, positions, c);
         return;
     }
     m_page << "q\n";
@@ -98,10 +98,10 @@ void Document::drawGlyphs(const QRawFont &font, std::span<const quint32> glyphs,
 
 // A face without TrueType outlines is drawn as its outlines' shapes.
 void Document::drawOutlines(const QRawFont &font, std::span<const quint32> glyphs,
-                            std::span<const QPointF> positions)
+                            std::span<const QPointF> positions, const QColor &c)
 {
     m_page << "q\n";
-    color(Qt::black, "scn");
+    color(c, "scn");
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const QPainterPath path = font.pathForGlyph(glyphs[i]).translated(positions[i]);
         for (int e = 0; e < path.elementCount(); ++e) {

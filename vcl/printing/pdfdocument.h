@@ -61,7 +61,7 @@ private:
     FaceInUse &faceOf(const QRawFont &font);
     void color(const QColor &color, const char *op);
     void drawOutlines(const QRawFont &font, std::span<const quint32> glyphs,
-                      std::span<const QPointF> positions);
+                      std::span<const QPointF> positions, const QColor &color);
     void endPage();
 
     ObjectWriter m_out;

@@ -197,10 +197,10 @@ QByteArrayView TrueTypeFace::glyphData(quint32 glyph) const
     return QByteArrayView(m_glyf).sliced(start, end - start);
 }
 
-void TrueTypeFace::addComponents(quint32 glyph, std::vector<quint32> &into, int depth) const
+void TrueTypeFace::addComponents(quint32 glyph, std::vector<quint32> &into) const
 {
     const QByteArrayView data = glyphData(glyph);
-    if (depth > 8 || data.size() < 10 || s16(data, 0) >= 0)
+    if (data.size() < 10 || s16(data, 0) >= 0)
         return;
     enum : quint16 { Words = 0x1, Scale = 0x8, More = 0x20, XYScale = 0x40, TwoByTwo = 0x80 };
     qsizetype at = 10;
@@ -208,9 +208,7 @@ void TrueTypeFace::addComponents(quint32 glyph, std::vector<quint32> &into, int 
         if (at + 4 > data.size())
             return;
         const quint16 flags = u16(data, at);
-        const quint16 component = u16(data, at + 2);
-        into.push_back(component);
-        addComponents(component, into, depth + 1);
+        into.push_back(u16(data, at + 2));
         at += 4 + ((flags & Words) ? 4 : 2);
         if (flags & Scale)
             at += 2;
@@ -225,24 +223,29 @@ void TrueTypeFace::addComponents(quint32 glyph, std::vector<quint32> &into, int 
 
 QByteArray TrueTypeFace::subset(std::span<const quint32> glyphs) const
 {
-    std::vector<quint32> kept{0};
-    kept.insert(kept.end(), glyphs.begin(), glyphs.end());
-    for (const quint32 g : glyphs)
-        addComponents(g, kept, 0);
-    std::sort(kept.begin(), kept.end());
-    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
-
+    // Each glyph's components are read once, however many glyphs name it
+    // and however a face's composites refer to each other, itself included.
     const int count = glyphCount();
+    std::vector<bool> kept(std::size_t(count), false);
+    std::vector<quint32> pending{0};
+    pending.insert(pending.end(), glyphs.begin(), glyphs.end());
+    while (!pending.empty()) {
+        const quint32 g = pending.back();
+        pending.pop_back();
+        if (g >= quint32(count) || kept[g])
+            continue;
+        kept[g] = true;
+        addComponents(g, pending);
+    }
+
     QByteArray glyf;
     QByteArray loca;
     loca.reserve(qsizetype(count + 1) * 4);
-    auto next = kept.cbegin();
     for (int g = 0; g < count; ++g) {
         put32(loca, quint32(glyf.size()));
-        if (next != kept.cend() && *next == quint32(g)) {
+        if (kept[std::size_t(g)]) {
             glyf.append(glyphData(quint32(g)));
             padTo4(glyf);
-            ++next;
         }
     }
     put32(loca, quint32(glyf.size()));

@@ -47,8 +47,8 @@ private:
     bool read(const QByteArray &head, const QByteArray &hhea, const QByteArray &maxp, const QByteArray &hmtx,
               const QByteArray &loca, const QByteArray &glyf);
     QByteArrayView glyphData(quint32 glyph) const;
-    // The glyphs a composite glyph is made of, added to `into`.
-    void addComponents(quint32 glyph, std::vector<quint32> &into, int depth) const;
+    // The glyphs a composite glyph is made of directly, added to `into`.
+    void addComponents(quint32 glyph, std::vector<quint32> &into) const;
 
     QByteArray m_head, m_hhea, m_maxp, m_hmtx, m_glyf, m_os2, m_name;
     std::vector<quint32> m_offsets; // into m_glyf, one more than there are glyphs
