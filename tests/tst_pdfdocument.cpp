@@ -208,6 +208,8 @@ private slots:
     void titleReadsBackAsGiven_data();
     void titleReadsBackAsGiven();
     void faceWithoutTrueTypeOutlinesDrawsItsShapes();
+    void subsetHintsAsTheFace_data();
+    void subsetHintsAsTheFace();
 
 private:
     QTemporaryDir m_dir;
@@ -541,6 +543,36 @@ void TestPdfDocument::faceWithoutTrueTypeOutlinesDrawsItsShapes()
     }
     QVERIFY(red > 0);
     QCOMPARE(other, 0);
+}
+
+void TestPdfDocument::subsetHintsAsTheFace_data()
+{
+    QTest::addColumn<QString>("face");
+    for (const char *face : {"Courier New", "Times New Roman", "Arial", "V3 Lucida Sans"})
+        QTest::addRow("%s", face) << QString::fromLatin1(face);
+}
+
+// The glyphs keep their hinting programs, so the subset holds what those
+// programs call on: a rasteriser that hints draws them as it draws the face.
+void TestPdfDocument::subsetHintsAsTheFace()
+{
+    QFETCH(QString, face);
+    vcl::TPrinterCanvas canvas;
+    canvas.setFont(face, 10);
+    QFont font = canvas.realizedFont();
+    font.setPixelSize(13);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QVERIFY(raw.isValid());
+    const std::shared_ptr<const vcl::pdf::TrueTypeFace> truetype = vcl::pdf::TrueTypeFace::of(raw);
+    QVERIFY(truetype);
+    QList<quint32> used = raw.glyphIndexesForString(QStringLiteral("Hamburgefonstiv 0123456789"));
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    const QRawFont held(truetype->subset(used), raw.pixelSize(), QFont::PreferFullHinting);
+    QVERIFY(held.isValid());
+    for (const quint32 g : used)
+        QCOMPARE(held.alphaMapForGlyph(g), raw.alphaMapForGlyph(g));
 }
 
 QTEST_MAIN(TestPdfDocument)

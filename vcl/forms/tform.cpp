@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
@@ -226,6 +227,13 @@ void TForm::prepareToShow()
     ensurePolished();
     winId();
     askForFrameEarly();
+    // Painted once where nobody sees it, at the window's scale: the faces its
+    // text is drawn in are loaded and their glyphs drawn now, while the
+    // reader looks at another window, and not as it is first shown.
+    const qreal scale = windowHandle() ? windowHandle()->devicePixelRatio() : devicePixelRatio();
+    QImage scratch(size() * scale, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(scale);
+    render(&scratch);
 }
 
 void TForm::askForFrameEarly()

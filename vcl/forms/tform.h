@@ -83,7 +83,7 @@ public:
     // makes them afresh, where the form was.
     void releaseWindowOnceDrawn(QWidget *shown);
     // Polishes the hidden form and its controls and makes its window, which
-    // showing it would do first.
+    // showing it would do first, and paints it once offscreen.
     void prepareToShow();
 
 signals:

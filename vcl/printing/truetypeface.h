@@ -50,7 +50,7 @@ private:
     // The glyphs a composite glyph is made of directly, added to `into`.
     void addComponents(quint32 glyph, std::vector<quint32> &into) const;
 
-    QByteArray m_head, m_hhea, m_maxp, m_hmtx, m_glyf, m_os2, m_name;
+    QByteArray m_head, m_hhea, m_maxp, m_hmtx, m_glyf, m_os2, m_name, m_cvt, m_fpgm, m_prep;
     std::vector<quint32> m_offsets; // into m_glyf, one more than there are glyphs
     int m_unitsPerEm = 1000;
     int m_ascender = 0;
