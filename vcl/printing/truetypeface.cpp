@@ -151,6 +151,19 @@ std::shared_ptr<const TrueTypeFace> TrueTypeFace::of(const QRawFont &font)
     return face;
 }
 
+bool TrueTypeFace::mayEmbed(QByteArrayView os2)
+{
+    // fsType, after the version, the average width and the weight and width
+    // classes.
+    if (os2.size() < 10)
+        return true;
+    enum : quint16 { Restricted = 0x2, PreviewAndPrint = 0x4, Editable = 0x8, BitmapOnly = 0x200 };
+    const quint16 fsType = u16(os2, 8);
+    if (fsType & BitmapOnly)
+        return false;
+    return !(fsType & Restricted) || (fsType & (PreviewAndPrint | Editable));
+}
+
 bool TrueTypeFace::read(const QByteArray &head, const QByteArray &hhea, const QByteArray &maxp,
                         const QByteArray &hmtx, const QByteArray &loca, const QByteArray &glyf)
 {
