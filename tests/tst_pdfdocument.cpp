@@ -208,6 +208,10 @@ private slots:
     void titleReadsBackAsGiven_data();
     void titleReadsBackAsGiven();
     void faceWithoutTrueTypeOutlinesDrawsItsShapes();
+    void subsetHintsAsTheFace_data();
+    void subsetHintsAsTheFace();
+    void faceEmbeddedAsItsLicenceAllows_data();
+    void faceEmbeddedAsItsLicenceAllows();
 
 private:
     QTemporaryDir m_dir;
@@ -541,6 +545,113 @@ void TestPdfDocument::faceWithoutTrueTypeOutlinesDrawsItsShapes()
     }
     QVERIFY(red > 0);
     QCOMPARE(other, 0);
+}
+
+void TestPdfDocument::subsetHintsAsTheFace_data()
+{
+    QTest::addColumn<QString>("face");
+    for (const char *face : {"Courier New", "Times New Roman", "Arial", "V3 Lucida Sans"})
+        QTest::addRow("%s", face) << QString::fromLatin1(face);
+}
+
+// The glyphs keep their hinting programs, so the subset holds what those
+// programs call on: a rasteriser that hints draws them as it draws the face.
+void TestPdfDocument::subsetHintsAsTheFace()
+{
+    QFETCH(QString, face);
+    vcl::TPrinterCanvas canvas;
+    canvas.setFont(face, 10);
+    QFont font = canvas.realizedFont();
+    font.setPixelSize(13);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QVERIFY(raw.isValid());
+    const std::shared_ptr<const vcl::pdf::TrueTypeFace> truetype = vcl::pdf::TrueTypeFace::of(raw);
+    QVERIFY(truetype);
+    QList<quint32> used = raw.glyphIndexesForString(QStringLiteral("Hamburgefonstiv 0123456789"));
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    const QRawFont held(truetype->subset(used), raw.pixelSize(), QFont::PreferFullHinting);
+    QVERIFY(held.isValid());
+    for (const quint32 g : used)
+        QCOMPARE(held.alphaMapForGlyph(g), raw.alphaMapForGlyph(g));
+}
+
+void TestPdfDocument::faceEmbeddedAsItsLicenceAllows_data()
+{
+    QTest::addColumn<int>("fsType"); // -1: the face has no OS/2 table
+    QTest::addColumn<bool>("embedded");
+    QTest::newRow("installable") << 0x0000 << true;
+    QTest::newRow("restricted") << 0x0002 << false;
+    QTest::newRow("preview and print") << 0x0004 << true;
+    QTest::newRow("editable") << 0x0008 << true;
+    QTest::newRow("restricted, preview and print") << 0x0006 << true;
+    QTest::newRow("restricted, editable") << 0x000A << true;
+    QTest::newRow("restricted, no subsetting") << 0x0102 << false;
+    QTest::newRow("bitmaps only") << 0x0200 << false;
+    QTest::newRow("editable, bitmaps only") << 0x0208 << false;
+    QTest::newRow("no subsetting") << 0x0100 << true;
+    QTest::newRow("no OS/2 table") << -1 << true;
+}
+
+// A face whose licence keeps its outlines out of a document is drawn as its
+// glyphs' shapes: the file names no font, and the page is still inked.
+void TestPdfDocument::faceEmbeddedAsItsLicenceAllows()
+{
+    QFETCH(int, fsType);
+    QFETCH(bool, embedded);
+    vcl::TPrinterCanvas canvas;
+    canvas.setFont(QStringLiteral("Courier New"), 10);
+    const QRawFont system = QRawFont::fromFont(canvas.realizedFont());
+    const std::shared_ptr<const vcl::pdf::TrueTypeFace> truetype = vcl::pdf::TrueTypeFace::of(system);
+    QVERIFY(truetype);
+    QList<quint32> all;
+    for (int g = 0; g < truetype->glyphCount(); ++g)
+        all.append(quint32(g));
+    QByteArray face = truetype->subset(all);
+    // The face as a file, its permission set in the OS/2 table or the table
+    // hidden under a tag nothing reads.
+    qsizetype os2 = -1;
+    for (int i = 0; i < ((quint8(face.at(4)) << 8) | quint8(face.at(5))); ++i)
+        if (face.mid(12 + qsizetype(i) * 16, 4) == "OS/2")
+            os2 = 12 + qsizetype(i) * 16;
+    QVERIFY(os2 > 0);
+    if (fsType < 0) {
+        face[os2 + 3] = '0';
+    } else {
+        const qsizetype at = qsizetype(read32(face, os2 + 8)) + 8;
+        face[at] = char(fsType >> 8);
+        face[at + 1] = char(fsType & 0xff);
+    }
+    const QRawFont font(face, 40);
+    QVERIFY(font.isValid());
+    QCOMPARE(font.fontTable("OS/2").isEmpty(), fsType < 0);
+
+    const QString text = QStringLiteral("Shapes");
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    QList<char32_t> characters;
+    QPointF pen(100, 100);
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        positions.append(pen);
+        pen += advances[i];
+        characters.append(char32_t(text[i].unicode()));
+    }
+    const QString pdf = file(QStringLiteral("licence-%1").arg(fsType));
+    {
+        QFile out(pdf);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        vcl::pdf::Document document(&out, testLayout(), 300);
+        document.drawGlyphs(font, glyphs, positions, characters, Qt::black);
+        QVERIFY(document.end());
+    }
+    const cupstest::Pdf read = cupstest::readPdf(pdf);
+    QCOMPARE(read.pages, 1);
+    QCOMPARE(read.fonts.size(), embedded ? 1 : 0);
+    const QList<QImage> pages = rendered(pdf, 75);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(inked(pages[0]));
 }
 
 QTEST_MAIN(TestPdfDocument)

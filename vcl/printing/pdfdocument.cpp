@@ -54,8 +54,12 @@ Document::FaceInUse &Document::faceOf(const QRawFont &font)
         }
     }
     FaceInUse added{key, nullptr};
-    if (std::shared_ptr<const TrueTypeFace> face = TrueTypeFace::of(font))
-        added.font = std::make_unique<Font>(std::move(face), m_out.reserve());
+    // A face whose licence keeps its outlines out of a file is drawn as
+    // their shapes, as one without TrueType outlines is.
+    if (TrueTypeFace::mayEmbed(font.fontTable("OS/2"))) {
+        if (std::shared_ptr<const TrueTypeFace> face = TrueTypeFace::of(font))
+            added.font = std::make_unique<Font>(std::move(face), m_out.reserve());
+    }
     m_faces.push_back(std::move(added));
     m_lastFace = qsizetype(m_faces.size()) - 1;
     return m_faces.back();
@@ -96,7 +100,8 @@ void Document::drawGlyphs(const QRawFont &font, std::span<const quint32> glyphs,
     m_page << "ET\nQ\n";
 }
 
-// A face without TrueType outlines is drawn as its outlines' shapes.
+// A face without TrueType outlines, or one whose licence keeps them out of
+// the file, is drawn as its outlines' shapes.
 void Document::drawOutlines(const QRawFont &font, std::span<const quint32> glyphs,
                             std::span<const QPointF> positions, const QColor &c)
 {

@@ -142,10 +142,26 @@ std::shared_ptr<const TrueTypeFace> TrueTypeFace::of(const QRawFont &font)
     if (face) {
         face->m_os2 = font.fontTable("OS/2");
         face->m_name = font.fontTable("name");
+        face->m_cvt = font.fontTable("cvt ");
+        face->m_fpgm = font.fontTable("fpgm");
+        face->m_prep = font.fontTable("prep");
         face->m_postScriptName = postScriptNameOf(face->m_name);
     }
     faces.insert(key, face);
     return face;
+}
+
+bool TrueTypeFace::mayEmbed(QByteArrayView os2)
+{
+    // fsType, after the version, the average width and the weight and width
+    // classes.
+    if (os2.size() < 10)
+        return true;
+    enum : quint16 { Restricted = 0x2, PreviewAndPrint = 0x4, Editable = 0x8, BitmapOnly = 0x200 };
+    const quint16 fsType = u16(os2, 8);
+    if (fsType & BitmapOnly)
+        return false;
+    return !(fsType & Restricted) || (fsType & (PreviewAndPrint | Editable));
 }
 
 bool TrueTypeFace::read(const QByteArray &head, const QByteArray &hhea, const QByteArray &maxp,
@@ -255,23 +271,29 @@ QByteArray TrueTypeFace::subset(std::span<const quint32> glyphs) const
     head[50] = 0;
     head[51] = 1; // long offsets
 
+    // Every table a TrueType font needs, even an empty glyf when no glyph
+    // drawn has an outline (a job of spaces only); and those of the others
+    // the face has, the hinting tables among them, which the glyphs' own
+    // programs call on when a printer hints.
     struct Table {
         const char *tag;
         const QByteArray *data;
+        bool needed;
     };
-    std::array<Table, 8> all{{{"OS/2", &m_os2},
-                              {"glyf", &glyf},
-                              {"head", &head},
-                              {"hhea", &m_hhea},
-                              {"hmtx", &m_hmtx},
-                              {"loca", &loca},
-                              {"maxp", &m_maxp},
-                              {"name", &m_name}}};
-    // Every table a TrueType font needs, even an empty glyf when no glyph
-    // drawn has an outline (a job of spaces only).
+    const std::array<Table, 11> all{{{"OS/2", &m_os2, false},
+                                     {"cvt ", &m_cvt, false},
+                                     {"fpgm", &m_fpgm, false},
+                                     {"glyf", &glyf, true},
+                                     {"head", &head, true},
+                                     {"hhea", &m_hhea, true},
+                                     {"hmtx", &m_hmtx, true},
+                                     {"loca", &loca, true},
+                                     {"maxp", &m_maxp, true},
+                                     {"name", &m_name, false},
+                                     {"prep", &m_prep, false}}};
     std::vector<Table> tables;
     for (const Table &t : all)
-        if (!t.data->isEmpty() || (t.data != &m_os2 && t.data != &m_name))
+        if (t.needed || !t.data->isEmpty())
             tables.push_back(t);
 
     const int n = int(tables.size());

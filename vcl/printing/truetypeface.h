@@ -21,6 +21,11 @@ public:
     // run; null when it has no TrueType outlines (a CFF face) or its tables
     // do not hold together.
     static std::shared_ptr<const TrueTypeFace> of(const QRawFont &font);
+    // Whether a face whose OS/2 table is `os2` lets a print file carry its
+    // outlines: not when its licence allows only installing it where it is
+    // (restricted, with neither the preview-and-print nor the editable
+    // permission) or only its bitmaps. A face without the table may be.
+    static bool mayEmbed(QByteArrayView os2);
     // A face from its tables, for the suites and the fuzz target.
     static std::shared_ptr<const TrueTypeFace> fromTables(const QByteArray &head, const QByteArray &hhea,
                                                           const QByteArray &maxp, const QByteArray &hmtx,
@@ -50,7 +55,7 @@ private:
     // The glyphs a composite glyph is made of directly, added to `into`.
     void addComponents(quint32 glyph, std::vector<quint32> &into) const;
 
-    QByteArray m_head, m_hhea, m_maxp, m_hmtx, m_glyf, m_os2, m_name;
+    QByteArray m_head, m_hhea, m_maxp, m_hmtx, m_glyf, m_os2, m_name, m_cvt, m_fpgm, m_prep;
     std::vector<quint32> m_offsets; // into m_glyf, one more than there are glyphs
     int m_unitsPerEm = 1000;
     int m_ascender = 0;
