@@ -18,7 +18,7 @@ build=${BUILD_DIR:-$top/build-packages}
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev libcups2-dev
+  qt6-base-dev libgl-dev libxcb1-dev libcups2-dev
   file # CPack finds the programs' libraries with dpkg-shlibdeps, which needs it
 )
 bash "$top/scripts/apt-install.sh" "${packages[@]}"

@@ -14,9 +14,8 @@ packages=(
   # The build: compilers, CMake and Ninja; pkg-config finds xcb and cups.
   build-essential cmake ninja-build pkg-config
   # The programs: Qt 6 Widgets, PrintSupport and Test; xcb for the window
-  # class; fontconfig, whose configuration is read as a program starts;
-  # libcups, which printing loads; the faces the forms are mapped to.
-  qt6-base-dev libxcb1-dev libfontconfig-dev libcups2-dev fonts-liberation fonts-dejavu-core
+  # class; libcups, which printing loads; the faces the forms are mapped to.
+  qt6-base-dev libxcb1-dev libcups2-dev fonts-liberation fonts-dejavu-core
   # Printing tests: the run's own scheduler (cupsd, lpadmin and the queue
   # tools, the Generic PDF driver with pdftopdf), the printouts read back.
   cups cups-client cups-filters poppler-utils
