@@ -61,29 +61,11 @@ void collectTabOrder(const QWidget *parent, QList<QWidget *> &out)
     }
 }
 
-// Calls `exposed` whenever the window receives an expose event.
-class ExposeWatch final : public QObject {
+// Calls `then` from the event loop once `window` is exposed, after the
+// expose event has painted it, and goes; it goes with `owner` too.
+class WhenDrawn final : public QObject {
 public:
-    ExposeWatch(QWindow *window, std::function<void()> exposed) : m_exposed(std::move(exposed))
-    {
-        window->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose)
-            m_exposed();
-        return false;
-    }
-
-private:
-    std::function<void()> m_exposed;
-};
-
-// Once `window` has been exposed and painted, calls `then` from the event
-// loop, and goes.
-class AfterFirstExpose final : public QObject {
-public:
-    AfterFirstExpose(QWindow *window, QObject *owner, std::function<void()> then)
+    WhenDrawn(QWindow *window, QObject *owner, std::function<void()> then)
         : QObject(owner), m_window(window), m_then(std::move(then))
     {
         window->installEventFilter(this);
@@ -253,15 +235,7 @@ void TForm::waitUntilDrawn(int limitMs)
         return;
     // The expose event paints the window; the loop ends right after it.
     QEventLoop loop;
-    ExposeWatch watch(window, [&] {
-        QMetaObject::invokeMethod(
-            &loop,
-            [&] {
-                if (window->isExposed())
-                    loop.quit();
-            },
-            Qt::QueuedConnection);
-    });
+    new WhenDrawn(window, &loop, [&loop] { loop.quit(); });
     QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
@@ -274,7 +248,7 @@ void TForm::releaseWindowOnceDrawn(QWidget *shown)
     };
     QWindow *window = shown ? shown->windowHandle() : nullptr;
     if (window && !window->isExposed())
-        new AfterFirstExpose(window, this, release);
+        new WhenDrawn(window, this, release);
     else
         QTimer::singleShot(0, this, release);
 }
