@@ -8,18 +8,9 @@
 
 namespace vcl::pdf {
 
-namespace {
-
-QRect areaOf(const QPageLayout &layout, int resolution)
-{
-    return layout.paintRectPixels(resolution);
-}
-
-} // namespace
-
 Document::Document(QIODevice *device, const QPageLayout &layout, int resolution)
     : m_out(device), m_layout(layout), m_resolution(resolution > 0 ? resolution : 1200),
-      m_area(areaOf(layout, m_resolution)), m_metrics(m_resolution, m_area.size())
+      m_area(layout.paintRectPixels(m_resolution)), m_metrics(m_resolution, m_area.size())
 {
     m_info = m_out.reserve();
     m_catalog = m_out.reserve();
@@ -42,9 +33,7 @@ Document::~Document() = default;
 
 Document::FaceInUse &Document::faceOf(const QRawFont &font)
 {
-    const QString key = font.familyName() + QLatin1Char('\n') + font.styleName() + QLatin1Char('\n') +
-                        QString::number(font.weight()) + QLatin1Char('\n') +
-                        QString::number(int(font.style()));
+    const QString key = TrueTypeFace::keyOf(font);
     if (m_lastFace >= 0 && m_faces[std::size_t(m_lastFace)].key == key)
         return m_faces[std::size_t(m_lastFace)];
     for (std::size_t i = 0; i < m_faces.size(); ++i) {

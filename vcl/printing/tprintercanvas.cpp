@@ -114,7 +114,7 @@ QFontMetrics TPrinterCanvas::metrics()
     return *m_metrics;
 }
 
-bool TPrinterCanvas::started(QPaintDevice *device)
+void TPrinterCanvas::started(QPaintDevice *device)
 {
     m_dpi = device->logicalDpiY();
     forgetMeasures();
@@ -126,7 +126,6 @@ bool TPrinterCanvas::started(QPaintDevice *device)
     m_device = device;
     m_page = 1;
     m_lastPageEnded = false;
-    return true;
 }
 
 bool TPrinterCanvas::begin(QPagedPaintDevice *device)

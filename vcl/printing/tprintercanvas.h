@@ -101,7 +101,8 @@ private:
     void flushGlyphs(qsizetype count);
     void drawFallback(qint64 x, qint64 y, QStringView run);
     void blank(const QRectF &area);
-    bool started(QPaintDevice *device);
+    // The job's state made new for `device`.
+    void started(QPaintDevice *device);
     bool coversInk(const QRect &area) const;
     qint64 measureCharWidth(QChar ch);
     QFontMetrics metrics();

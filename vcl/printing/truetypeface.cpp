@@ -128,9 +128,7 @@ std::shared_ptr<const TrueTypeFace> TrueTypeFace::of(const QRawFont &font)
     // its own glyphs.
     static QMutex lock;
     static QHash<QString, std::shared_ptr<const TrueTypeFace>> faces;
-    const QString key = font.familyName() + QLatin1Char('\n') + font.styleName() + QLatin1Char('\n') +
-                        QString::number(font.weight()) + QLatin1Char('\n') +
-                        QString::number(int(font.style()));
+    const QString key = keyOf(font);
     const QMutexLocker locked(&lock);
     const auto known = faces.constFind(key);
     if (known != faces.constEnd())
@@ -149,6 +147,12 @@ std::shared_ptr<const TrueTypeFace> TrueTypeFace::of(const QRawFont &font)
     }
     faces.insert(key, face);
     return face;
+}
+
+QString TrueTypeFace::keyOf(const QRawFont &font)
+{
+    return font.familyName() + QLatin1Char('\n') + font.styleName() + QLatin1Char('\n') +
+           QString::number(font.weight()) + QLatin1Char('\n') + QString::number(int(font.style()));
 }
 
 bool TrueTypeFace::mayEmbed(QByteArrayView os2)

@@ -21,6 +21,8 @@ public:
     // run; null when it has no TrueType outlines (a CFF face) or its tables
     // do not hold together.
     static std::shared_ptr<const TrueTypeFace> of(const QRawFont &font);
+    // What tells faces apart in a run: family, style name, weight and slant.
+    static QString keyOf(const QRawFont &font);
     // Whether a face whose OS/2 table is `os2` lets a print file carry its
     // outlines: not when its licence allows only installing it where it is
     // (restricted, with neither the preview-and-print nor the editable
