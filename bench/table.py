@@ -3,10 +3,16 @@
 
 """Prints the benchmark table from the figures bench/run.sh collected.
 
-Whole-program measures: a round's figure is the median of its launches; the
-table gives the median of the rounds and their spread (coefficient of
-variation, standard deviation over mean). In-process measures: Google
-Benchmark's median and coefficient of variation over its repetitions.
+A row's figures, in the order they were taken, are dealt into the rounds
+like cards: figure i goes to round i mod R. Each round so holds figures from
+the beginning to the end of the run, and the machine's slow changes over the
+run (which move both sides together) fall alike on every round instead of
+making one round slow and the next fast. Whole-program measures: a round's
+figure is the median of its launches. In-process measures: a round's figure
+is the mean of its Google Benchmark repetitions (each itself a mean over its
+iterations). The table gives the median of the rounds and their spread
+(coefficient of variation, standard deviation over mean); a line under it
+gives the whole-program spreads over rounds taken one after another.
 """
 import json
 import statistics
@@ -15,17 +21,36 @@ from collections import defaultdict
 from pathlib import Path
 
 out = Path(sys.argv[1])
+count = int(sys.argv[2])  # rounds
 
 
-def rounds(name, column):
-    """Figure `column` of a launch file, one median a round."""
-    by_round = defaultdict(list)
+def launches(name, column):
+    """Figure `column` of a launch file, in launch order, with its round."""
+    figures = []
     f = out / name
     if f.exists():
         for line in f.read_text().splitlines():
             fields = line.split()
             if len(fields) > column + 1:
-                by_round[fields[0]].append(float(fields[column + 1]))
+                figures.append((fields[0], float(fields[column + 1])))
+    return figures
+
+
+def rounds(name, column):
+    """One median a round, the launches dealt into the rounds in turn."""
+    figures = launches(name, column)
+    count = len({r for r, _ in figures})
+    by_round = defaultdict(list)
+    for i, (_, value) in enumerate(figures):
+        by_round[i % count].append(value)
+    return [statistics.median(v) for v in by_round.values()]
+
+
+def blocks(name, column):
+    """One median a round of launches taken one after another."""
+    by_round = defaultdict(list)
+    for r, value in launches(name, column):
+        by_round[r].append(value)
     return [statistics.median(v) for v in by_round.values()]
 
 
@@ -43,17 +68,21 @@ def plain_name(run_name):
     return "/".join(part for part in run_name.split("/") if not part.startswith(settings))
 
 
-def gbench(file):
-    figures = defaultdict(dict)
+def gbench(file, count):
+    """(median, cv) over `count` rounds of each benchmark's repetitions."""
+    reps = defaultdict(list)
     f = out / file
     if f.exists():
         for b in json.loads(f.read_text())["benchmarks"]:
-            name = plain_name(b["run_name"])
-            if b.get("aggregate_name") == "median":
-                figures[name]["median"] = b["real_time"]  # milliseconds
-            elif b.get("aggregate_name") == "cv":
-                figures[name]["cv"] = b["real_time"]
-    return {k: (v.get("median", float("nan")), v.get("cv", float("nan"))) for k, v in figures.items()}
+            if b.get("run_type") == "iteration":
+                reps[plain_name(b["run_name"])].append((b.get("repetition_index", 0), b["real_time"]))  # ms
+    figures = {}
+    for name, values in reps.items():
+        by_round = defaultdict(list)
+        for index, value in values:
+            by_round[index % count].append(value)
+        figures[name] = summary([statistics.fmean(v) for v in by_round.values()])
+    return figures
 
 
 rows = []
@@ -85,7 +114,7 @@ for title in ("orvane", "kestrin"):
     row(f"{title}: resident memory after visiting every page", summary(rounds(f"memory-{title}.txt", 0)),
         summary(rounds(f"memory-{title}-reference.txt", 0)), "QPlainTextEdits, same texts", 1.0, "MB")
 
-i = gbench("interaction.json")
+i = gbench("interaction.json", count)
 row("page switch", i["pageSwitch_ours"], i["pageSwitch_reference_QTabWidget"], "QTabWidget tab clicked", 1.0)
 row("Find Next on the State page", i["findNext_ours"], i["findNext_reference_QDialogFind"],
     "Find Next clicked in a QDialog, QPlainTextEdit::find", 1.0)
@@ -100,7 +129,7 @@ row("About close", i["aboutClose_ours"], i["aboutClose_reference_QDialog"], "QDi
 row("typing a letter on an editable page", i["typing_ours"], i["typing_reference_QPlainTextEdit"],
     "QPlainTextEdit", 1.0)
 
-p = gbench("print.json")
+p = gbench("print.json", count)
 for n in (1, 4, 16, 64):
     row(f"State page ×{n} to a PDF printer", p[f"page_orvane_state_ours/{n}"],
         p[f"page_orvane_state_textdocument/{n}"], "QTextDocument::print", 0.3)
@@ -124,3 +153,15 @@ print("Printing per copy of the State page, against ×1: " +
       " (ours); " +
       ", ".join(f"×{n} {p[f'page_orvane_state_textdocument/{n}'][0] / n / p['page_orvane_state_textdocument/1'][0]:.2f}"
                 for n in (4, 16, 64)) + " (QTextDocument::print).")
+
+# The same launches in rounds taken one after another: their spread holds
+# the machine's slow changes over the run too.
+spreads = [summary(blocks(f"{kind}-{title}.txt", column))[1]
+           for title in ("orvane", "kestrin")
+           for kind, columns in (("program", (0, 1, 2, 3)), ("bare", (0, 1)), ("pages", (2, 3)))
+           for column in columns]
+spreads = [s for s in spreads if s == s]
+if spreads:
+    print()
+    print(f"Whole programs in rounds of launches one after another: spread {100 * min(spreads):.1f}"
+          f" to {100 * max(spreads):.1f} %.")
