@@ -513,10 +513,12 @@ void typing_reference_QPlainTextEdit(benchmark::State &state)
 
 } // namespace
 
-// Each repetition runs long enough that its mean holds still; the About box
-// rounds are counted, as their own time is a small part of each round.
-constexpr double RepetitionSeconds = 0.25;
-constexpr benchmark::IterationCount AboutRounds = 400;
+// A round of the table is the median of several short repetitions taken at
+// different moments of the run (bench/table.py): a moment when the machine
+// is slow then spoils one repetition, not the round. The About box rounds
+// are counted, as their own time is a small part of each round.
+constexpr double RepetitionSeconds = 0.125;
+constexpr benchmark::IterationCount AboutRounds = 200;
 #define INTERACTION(name)                                                                                    \
     BENCHMARK(name)->MinTime(RepetitionSeconds)->MinWarmUpTime(0.02)->Unit(benchmark::kMillisecond)
 #define ABOUT(name) BENCHMARK(name)->UseManualTime()->Iterations(AboutRounds)->Unit(benchmark::kMillisecond)

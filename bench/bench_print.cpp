@@ -237,11 +237,12 @@ void overwide_onepass(benchmark::State &state)
 
 } // namespace
 
-// Each repetition prints for at least RepetitionSeconds, so that its mean
-// holds still; the longest documents print once or twice in that time. A
+// Each repetition prints for at least RepetitionSeconds, the longest
+// documents once; a round of the table is the median of several such
+// repetitions taken at different moments of the run (bench/table.py). A
 // first job of each case is printed and thrown away, so that neither side's
 // first repetition pays for the font caches the rest find filled.
-constexpr double RepetitionSeconds = 0.3;
+constexpr double RepetitionSeconds = 0.15;
 constexpr double WarmUpSeconds = 0.05;
 #define PRINTING(name)                                                                                       \
     BENCHMARK(name)->MinTime(RepetitionSeconds)->MinWarmUpTime(WarmUpSeconds)->Unit(benchmark::kMillisecond)

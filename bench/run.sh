@@ -12,8 +12,8 @@
 #   BENCH_LAUNCHES (11)      launches of each program in a round of the
 #                            start-up and Continue measures; the round's
 #                            figure is their median
-#   BENCH_REPETITIONS (2)    repetitions of each in-process measure in a
-#                            round; the round's figure is their mean
+#   BENCH_REPETITIONS (4)    repetitions of each in-process measure in a
+#                            round; the round's figure is their median
 #   BENCH_MEMORY_ROUNDS (5)  rounds of the memory measure
 #   BENCH_CPUS               run everything on these CPUs (taskset -c list)
 #   BENCH_DISPLAY (:77)      the X display to start
@@ -23,7 +23,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$top/build-bench}
 rounds=${BENCH_ROUNDS:-15}
 launches=${BENCH_LAUNCHES:-11}
-repetitions=${BENCH_REPETITIONS:-2}
+repetitions=${BENCH_REPETITIONS:-4}
 memory_rounds=${BENCH_MEMORY_ROUNDS:-5}
 display=${BENCH_DISPLAY:-:77}
 pin=()
@@ -98,7 +98,7 @@ done
 programs_took=$((SECONDS - started))
 
 # In process: each benchmark sets its own minimum time or iterations; a
-# round's figure is the mean of its repetitions (bench/table.py).
+# round's figure is the median of its repetitions (bench/table.py).
 gbench=(--benchmark_enable_random_interleaving=true --benchmark_format=json
         --benchmark_repetitions=$((rounds * repetitions)))
 "${pin[@]}" "$b/bench_interaction" "${gbench[@]}" >"$out/interaction.json" 2>/dev/null

@@ -9,7 +9,7 @@ the beginning to the end of the run, and the machine's slow changes over the
 run (which move both sides together) fall alike on every round instead of
 making one round slow and the next fast. Whole-program measures: a round's
 figure is the median of its launches. In-process measures: a round's figure
-is the mean of its Google Benchmark repetitions (each itself a mean over its
+is the median of its Google Benchmark repetitions (each a mean over its
 iterations). The table gives the median of the rounds and their spread
 (coefficient of variation, standard deviation over mean); a line under it
 gives the whole-program spreads over rounds taken one after another.
@@ -81,7 +81,7 @@ def gbench(file, count):
         by_round = defaultdict(list)
         for index, value in values:
             by_round[index % count].append(value)
-        figures[name] = summary([statistics.fmean(v) for v in by_round.values()])
+        figures[name] = summary([statistics.median(v) for v in by_round.values()])
     return figures
 
 
