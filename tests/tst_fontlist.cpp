@@ -10,6 +10,18 @@
 #include <stdlib.h>
 #include <string.h>
 
+// The sanitizers put an allocator of their own in place of malloc's arenas.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ALLOCATOR_REPLACED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ALLOCATOR_REPLACED 1
+#endif
+#endif
+#ifndef ALLOCATOR_REPLACED
+#define ALLOCATOR_REPLACED 0
+#endif
+
 class TestFontList : public QObject {
     Q_OBJECT
 private slots:
@@ -39,7 +51,7 @@ int arenas()
 
 void TestFontList::theListIsReadWithoutAMallocArenaOfItsOwn()
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if ALLOCATOR_REPLACED
     QSKIP("the sanitizer's allocator has no malloc arenas");
 #endif
     // Its data lives as long as the program; an arena of its own would keep
