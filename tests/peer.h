@@ -36,6 +36,7 @@ struct TestPeer {
     static Bevel bevelOuter(const TPanel &p) { return p.m_outer; }
     static Bevel bevelInner(const TPanel &p) { return p.m_inner; }
     static QString pictureSource(const TImage &i) { return i.m_source; }
+    static QPixmap shownPicture(const TImage &i) { return i.m_shown; }
     static bool wantReturns(const TMemo &m) { return m.m_wantReturns; }
     static int tabsPerRow(const TTabbedNotebook &n) { return n.m_tabsPerRow; }
     static FormFont tabFont(const TTabbedNotebook &n) { return n.m_tabFont; }

@@ -4,6 +4,7 @@
 #include "testmain.h"
 #include "vcl/controls/tmemo.h"
 #include "vcl/core/exceptions.h"
+#include "vcl/forms/formloader.h"
 #include "vcl/forms/tform.h"
 
 #include <QFile>
@@ -40,6 +41,8 @@ private slots:
     void aMistakeIsRefusedWithWhereItIsAndWhatWasExpected_data();
     void aMistakeIsRefusedWithWhereItIsAndWhatWasExpected();
     void aDescriptionThatCannotBeOpenedIsRefused();
+    void theFormsOwnPropertiesAreTakenBeforeItsControlsAreMade_data();
+    void theFormsOwnPropertiesAreTakenBeforeItsControlsAreMade();
 
 private:
     // The form text written to a file of its own; its path.
@@ -173,6 +176,56 @@ void TestFormLoader::aDescriptionThatCannotBeOpenedIsRefused()
     } catch (const vcl::EFormDescription &error) {
         QCOMPARE(error.message(), QStringLiteral("Cannot open form description %1").arg(path));
     }
+}
+
+void TestFormLoader::theFormsOwnPropertiesAreTakenBeforeItsControlsAreMade_data()
+{
+    const QByteArray good(goodForm);
+    const QByteArray caption("  <property name=\"Caption\"><string>Sample</string></property>\n");
+    QByteArray late = good;
+    late.replace(caption, QByteArray());
+    late.replace(" </widget>\n <resources/>",
+                 "  <property name=\"Caption\"><string>Late</string></property>\n </widget>\n <resources/>");
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QString>("captionBeforeControls");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("properties first") << good << "Sample"
+                                      << "Sample";
+    QTest::newRow("a property after the controls") << late << QString() << "Late";
+}
+
+// The window manager is asked for a shown form's frame while its controls
+// are made: the form's own properties are there before its first control,
+// and one given after the controls still counts.
+void TestFormLoader::theFormsOwnPropertiesAreTakenBeforeItsControlsAreMade()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(QString, captionBeforeControls);
+    QFETCH(QString, title);
+    const QString path = write(description);
+    {
+        QWidget form;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        vcl::FormLoader loader(&form, path);
+        int calls = 0;
+        qsizetype controls = -1;
+        QString caption;
+        loader.onFormProperties([&] {
+            ++calls;
+            controls = form.findChildren<QWidget *>().size();
+            caption = form.property("Caption").toString();
+        });
+        loader.load(&file);
+        QCOMPARE(calls, 1);
+        QCOMPARE(controls, 0);
+        QCOMPARE(caption, captionBeforeControls);
+        QCOMPARE(form.findChildren<vcl::TMemo *>().size(), 1);
+    }
+    vcl::TForm form;
+    form.loadDescription(path);
+    QCOMPARE(form.windowTitle(), title);
+    QCOMPARE(form.width(), 200);
 }
 
 BOOKLET_TEST_MAIN(TestFormLoader)

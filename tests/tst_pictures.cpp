@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvane and Kestrin developers
 // SPDX-License-Identifier: MIT
 
+#include "peer.h"
 #include "testmain.h"
 #include "vcl/controls/dib.h"
 #include "vcl/controls/picture.h"
@@ -87,6 +88,7 @@ private slots:
     void windowIconsShowWhatQtsIconsShow();
     void aShortenedFileReadsAsNothing_data();
     void aShortenedFileReadsAsNothing();
+    void controlsShowingOneFileHoldOneCopyOfIt();
 };
 
 void TestPictures::readingTheArtworkLoadsNoImagePlugin()
@@ -200,6 +202,42 @@ void TestPictures::aShortenedFileReadsAsNothing()
         QVERIFY(vcl::decodeIconFile(bytes).isEmpty());
     else
         QVERIFY(vcl::decodeBitmapFile(bytes).isNull());
+}
+
+void TestPictures::controlsShowingOneFileHoldOneCopyOfIt()
+{
+    using vcl::TestPeer;
+    const QString title = source("titles/kestrin/art/picture.bmp");
+    auto first = std::make_unique<vcl::TImage>();
+    auto second = std::make_unique<vcl::TImage>();
+    vcl::TImage other;
+    first->setPicture(title);
+    second->setPicture(title);
+    other.setPicture(source("titles/orvane/art/picture.bmp"));
+    for (vcl::TImage *image : {first.get(), second.get(), &other})
+        image->resize(image->picture().size());
+    QCOMPARE(second->picture(), vcl::readPicture(title));
+    QCOMPARE(second->picture().constBits(), first->picture().constBits());
+    QVERIFY(other.picture().constBits() != first->picture().constBits());
+
+    // Drawn, each shows the picture from one converted copy.
+    const QImage drawn = first->grab().toImage();
+    QCOMPARE(second->grab().toImage(), drawn);
+    QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32),
+             vcl::readPicture(title).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(!TestPeer::shownPicture(*first).isNull());
+    QCOMPARE(TestPeer::shownPicture(*second).cacheKey(), TestPeer::shownPicture(*first).cacheKey());
+    other.grab();
+    QVERIFY(TestPeer::shownPicture(other).cacheKey() != TestPeer::shownPicture(*first).cacheKey());
+
+    // The copy goes with the last control that shows it; one made later reads the file again.
+    first.reset();
+    second.reset();
+    vcl::TImage later;
+    later.setPicture(title);
+    later.resize(later.picture().size());
+    QCOMPARE(later.picture(), vcl::readPicture(title));
+    QCOMPARE(later.grab().toImage(), drawn);
 }
 
 BOOKLET_TEST_MAIN(TestPictures)

@@ -11,6 +11,7 @@ qt_add_resources(tst_forms tst_forms_forms PREFIX /tests FILES forms/keys.ui for
 booklet_test(tst_tabbednotebook SOURCES tst_tabbednotebook.cpp LIBS vcl)
 qt_add_resources(tst_tabbednotebook tst_tabbednotebook_forms PREFIX /tests FILES forms/notebook.ui forms/two-lines.txt)
 booklet_test(tst_platformchoice SOURCES tst_platformchoice.cpp LIBS vcl)
+booklet_test(tst_fontlist SOURCES tst_fontlist.cpp LIBS vcl)
 booklet_test(tst_messagebox SOURCES tst_messagebox.cpp LIBS vcl)
 # The same boxes on a screen that Qt scales by one and a half.
 add_test(NAME tst_messagebox_scaled COMMAND tst_messagebox)

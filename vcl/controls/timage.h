@@ -16,6 +16,7 @@ class TImage : public QWidget, public TControl {
     Q_OBJECT
 public:
     explicit TImage(QWidget *parent = nullptr);
+    ~TImage() override;
 
     const QImage &picture() const { return m_picture; }
     void setPicture(const QString &resourcePath);
@@ -26,6 +27,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Another picture control showing the same file, whose copy this one
+    // can share.
+    const TImage *showingTheSame() const;
+
     // What the suites read of it beyond what its users need.
     friend struct TestPeer;
     QString m_source;

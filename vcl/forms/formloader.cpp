@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QRect>
 #include <QWidget>
+#include <utility>
 
 namespace vcl {
 
@@ -157,16 +158,22 @@ void FormLoader::readWidget(QWidget *parent)
 void FormLoader::readContents(QWidget *widget, const ControlClassInfo &cls)
 {
     QStringList given;
+    const auto formPropertiesRead = [this, widget] {
+        if (widget == m_form && m_formPropertiesRead)
+            std::exchange(m_formPropertiesRead, nullptr)();
+    };
     while (nextChild()) {
         if (m_xml.name() == QLatin1String("property")) {
             readProperty(widget, cls, given);
         } else if (m_xml.name() == QLatin1String("widget")) {
+            formPropertiesRead();
             readWidget(widget);
         } else {
             refuse(QStringLiteral("unknown element %1 in %2 %3; expected <property> or <widget>")
                        .arg(element(m_xml.name()), QLatin1String(cls.name), widget->objectName()));
         }
     }
+    formPropertiesRead();
 }
 
 void FormLoader::readProperty(QWidget *widget, const ControlClassInfo &cls, QStringList &given)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QXmlStreamReader>
+#include <functional>
 
 class QIODevice;
 class QWidget;
@@ -32,6 +33,10 @@ public:
     // `descriptionName` names the description in errors (its resource path).
     FormLoader(QWidget *form, const QString &descriptionName);
 
+    // Called once the form's own properties are read, before its first
+    // control is made (they come first in a description), or at its end.
+    void onFormProperties(std::function<void()> then) { m_formPropertiesRead = std::move(then); }
+
     void load(QIODevice *device);
 
 private:
@@ -53,6 +58,7 @@ private:
     QWidget *m_form;
     QString m_descriptionName;
     QXmlStreamReader m_xml;
+    std::function<void()> m_formPropertiesRead;
 };
 
 } // namespace vcl

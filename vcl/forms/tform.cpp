@@ -107,13 +107,19 @@ void TForm::loadDescription(const QString &resourcePath)
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
         throw EFormDescription(QStringLiteral("Cannot open form description %1").arg(resourcePath));
-    FormLoader(this, resourcePath).load(&file);
-
-    readProperties(PropertyReader(this));
+    FormLoader loader(this, resourcePath);
     // The window manager works out the frame of a form shown at creation
-    // while its controls are set up.
-    if (m_visibleAtCreation)
-        askForFrameEarly();
+    // while its controls are made and set up.
+    loader.onFormProperties([this] {
+        readWindowProperties(PropertyReader(this));
+        if (m_visibleAtCreation)
+            askForFrameEarly();
+    });
+    loader.load(&file);
+
+    // Again, for a description that gives some of them after its controls.
+    readWindowProperties(PropertyReader(this));
+    readProperties(PropertyReader(this));
     const QList<QWidget *> all = findChildren<QWidget *>();
     for (QWidget *w : all) {
         if (TControl *c = asControl(w))
@@ -127,9 +133,8 @@ void TForm::loadDescription(const QString &resourcePath)
     }
 }
 
-void TForm::readProperties(const PropertyReader &props)
+void TForm::readWindowProperties(const PropertyReader &props)
 {
-    TControl::readProperties(props);
     setWindowTitle(props.string("Caption"));
     const int w = props.integer("ClientWidth", width());
     const int h = props.integer("ClientHeight", height());
@@ -137,6 +142,11 @@ void TForm::readProperties(const PropertyReader &props)
     applyWindowStyle(props);
     m_centre = props.string("Position") == QLatin1String("poScreenCenter");
     m_visibleAtCreation = props.boolean("Visible", false);
+}
+
+void TForm::readProperties(const PropertyReader &props)
+{
+    TControl::readProperties(props);
     m_initialActiveControl = props.string("ActiveControl");
     if (props.has("Icon"))
         setWindowIcon(readIcon(props.string("Icon")));

@@ -106,6 +106,9 @@ private:
     // What the suites read of it beyond what its users need.
     friend struct TestPeer;
     [[noreturn]] void missingControl(const QString &name) const;
+    // What the window manager frames and places the window by: caption,
+    // size, border style and icons, position, visibility at creation.
+    void readWindowProperties(const PropertyReader &props);
     void applyWindowStyle(const PropertyReader &props);
     // Makes the window of a form its first showing places, and asks the
     // window manager already for the frame it will get.

@@ -4,6 +4,7 @@
 #include "vcl/platform/fontlist.h"
 
 #include <QFontDatabase>
+#include <malloc.h>
 #include <thread>
 
 namespace vcl {
@@ -26,8 +27,12 @@ void beginFontList()
     if (t.joinable())
         return;
     // The font database is safe to fill from any thread; fontconfig's
-    // configuration is read with it, by the same thread, so that what both
-    // allocate stays in one malloc arena.
+    // configuration is read with it, by the same thread. What they allocate
+    // lives as long as the program: in an arena of its own it would keep
+    // ~0.5 MB resident, holes included, so from here on a new thread
+    // allocates in an arena that is there already (the threads Qt started
+    // with the application keep theirs).
+    mallopt(M_ARENA_MAX, 1);
     t = std::thread([] { QFontDatabase::families(); });
 }
 
