@@ -88,7 +88,9 @@ key "$booklet" Right
 shot orvane-booklet "$booklet"
 key "$booklet" Right Right
 shot orvane-menu "$booklet"
-xdotool mousemove --window "$booklet" 200 200 click 1   # "Postal Service"
+# "Postal Service", where it stands at the scale Qt draws at.
+at=$(awk -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { print int(200 * s) }')
+xdotool mousemove --window "$booklet" "$at" "$at" click 1
 xdotool mousemove 0 0
 shot orvane-section "$booklet"
 key "$booklet" alt+s
