@@ -9,7 +9,7 @@
 # offscreen, under Google Benchmark.
 #
 #   BENCH_ROUNDS (15)        rounds of every measure
-#   BENCH_LAUNCHES (11)      launches of each program in a round of the
+#   BENCH_LAUNCHES (21)      launches of each program in a round of the
 #                            start-up and Continue measures; the round's
 #                            figure is their median
 #   BENCH_REPETITIONS (4)    repetitions of each in-process measure in a
@@ -22,7 +22,7 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$top/build-bench}
 rounds=${BENCH_ROUNDS:-15}
-launches=${BENCH_LAUNCHES:-11}
+launches=${BENCH_LAUNCHES:-21}
 repetitions=${BENCH_REPETITIONS:-4}
 memory_rounds=${BENCH_MEMORY_ROUNDS:-5}
 display=${BENCH_DISPLAY:-:77}
