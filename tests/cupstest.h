@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
@@ -25,6 +27,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cups/cups.h>
 #include <functional>
 #include <memory>
@@ -319,6 +322,28 @@ inline QList<QStringList> wordsOf(const QStringList &lines)
             out << words;
     }
     return out;
+}
+
+// Each page of a PDF file as pdftoppm draws it in grey at `dpi`, in files
+// named from `base`; empty when it cannot. pdftoppm numbers the pages with as
+// many digits as the last one has ("-1" or "-001"), so they are taken in
+// the order of their numbers.
+inline QList<QImage> renderedPages(const QString &file, int dpi, const QString &base, int limitMs = 60000)
+{
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), file, base});
+    if (!render.waitForFinished(limitMs) || render.exitCode() != 0)
+        return {};
+    const QFileInfo at(base);
+    QStringList names = at.dir().entryList({at.fileName() + QStringLiteral("-*.pgm")}, QDir::Files);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    QList<QImage> pages;
+    for (const QString &name : names)
+        pages.append(QImage(at.dir().filePath(name)));
+    return pages;
 }
 
 // What CUPS offers, as the print dialog gets it: asked through the printer

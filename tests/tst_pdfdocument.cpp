@@ -101,21 +101,16 @@ QStringList pageTexts(const cupstest::Pdf &pdf)
 // Each page as pdftoppm draws it in grey at `dpi`.
 QList<QImage> rendered(const QString &file, int dpi)
 {
-    const QString base = file + QStringLiteral("-page");
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), file, base});
-    if (!render.waitForFinished(120000) || render.exitCode() != 0)
-        return {};
-    QList<QImage> pages;
-    QDir dir = QFileInfo(base).dir();
-    QStringList names = dir.entryList({QFileInfo(base).fileName() + QStringLiteral("-*.pgm")}, QDir::Files);
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
-    for (const QString &name : names)
-        pages.append(QImage(dir.filePath(name)));
-    return pages;
+    return cupstest::renderedPages(file, dpi, file + QStringLiteral("-page"), 120000);
+}
+
+// The glyphs `text` is drawn with in `face`, each once, in order.
+QList<quint32> glyphsOf(const QRawFont &face, const QString &text)
+{
+    QList<quint32> glyphs = face.glyphIndexesForString(text);
+    std::sort(glyphs.begin(), glyphs.end());
+    glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
+    return glyphs;
 }
 
 int differingPixels(const QImage &a, const QImage &b)
@@ -368,9 +363,7 @@ void TestPdfDocument::subsetHoldsTheFaceOutlines()
     QVERIFY(raw.isValid());
     const std::shared_ptr<const vcl::pdf::TrueTypeFace> truetype = vcl::pdf::TrueTypeFace::of(raw);
     QVERIFY(truetype);
-    QList<quint32> used = raw.glyphIndexesForString(QStringLiteral("Aa\u00c1\u00e1\u00c7\u00e7\u20ac "));
-    std::sort(used.begin(), used.end());
-    used.erase(std::unique(used.begin(), used.end()), used.end());
+    const QList<quint32> used = glyphsOf(raw, QStringLiteral("Aa\u00c1\u00e1\u00c7\u00e7\u20ac "));
     const QByteArray subset = truetype->subset(used);
     const QRawFont held(subset, raw.pixelSize(), QFont::PreferNoHinting);
     QVERIFY(held.isValid());
@@ -568,9 +561,7 @@ void TestPdfDocument::subsetHintsAsTheFace()
     QVERIFY(raw.isValid());
     const std::shared_ptr<const vcl::pdf::TrueTypeFace> truetype = vcl::pdf::TrueTypeFace::of(raw);
     QVERIFY(truetype);
-    QList<quint32> used = raw.glyphIndexesForString(QStringLiteral("Hamburgefonstiv 0123456789"));
-    std::sort(used.begin(), used.end());
-    used.erase(std::unique(used.begin(), used.end()), used.end());
+    const QList<quint32> used = glyphsOf(raw, QStringLiteral("Hamburgefonstiv 0123456789"));
     const QRawFont held(truetype->subset(used), raw.pixelSize(), QFont::PreferFullHinting);
     QVERIFY(held.isValid());
     for (const quint32 g : used)

@@ -103,24 +103,6 @@ private:
     qint64 m_at = 0;
 };
 
-// Each page of a PDF file as pdftoppm draws it in grey at `dpi`; empty when
-// it cannot.
-QList<QImage> renderedPages(const QString &file, int dpi, const QString &base)
-{
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), file, base});
-    if (!render.waitForFinished(60000) || render.exitCode() != 0)
-        return {};
-    QList<QImage> pages;
-    for (int n = 1;; ++n) {
-        const QImage page(base + QStringLiteral("-%1.pgm").arg(n));
-        if (page.isNull())
-            return pages;
-        pages.append(page);
-    }
-}
-
 // A text run at a place on a page, in the regular or the bold face.
 struct PlacedRun {
     int page = 0;
@@ -467,8 +449,10 @@ void TestTPrinter::pagesLookAsRunByRunOpaqueDrawingMakesThem()
     }
     QVERIFY(p.end());
 
-    const QList<QImage> got = renderedPages(ours.file(), dpi, ours.dir.filePath(QStringLiteral("page")));
-    const QList<QImage> want = renderedPages(plain.file(), dpi, plain.dir.filePath(QStringLiteral("page")));
+    const QList<QImage> got =
+        cupstest::renderedPages(ours.file(), dpi, ours.dir.filePath(QStringLiteral("page")));
+    const QList<QImage> want =
+        cupstest::renderedPages(plain.file(), dpi, plain.dir.filePath(QStringLiteral("page")));
     QCOMPARE(got.size(), 2);
     QCOMPARE(want.size(), got.size());
     for (qsizetype n = 0; n < got.size(); ++n) {

@@ -26,6 +26,14 @@
 
 namespace {
 
+// One row for each program.
+void addProgramRows()
+{
+    QTest::addColumn<QString>("program");
+    for (const char *program : {"orvane", "kestrin"})
+        QTest::newRow(program) << program;
+}
+
 // Read from the X server with the X utilities, as another client sees it.
 QString x11Tool(const QString &program, const QStringList &args)
 {
@@ -407,9 +415,7 @@ void TestX11Windows::formsAskForTheirDecorations()
 
 void TestX11Windows::formsStandCentredByTheirFrame_data()
 {
-    QTest::addColumn<QString>("program");
-    for (const char *program : {"orvane", "kestrin"})
-        QTest::newRow(program) << program;
+    addProgramRows();
 }
 
 void TestX11Windows::formsStandCentredByTheirFrame()
@@ -697,9 +703,7 @@ void TestX11Windows::aWindowMovedRightAfterItMapsStaysThere()
 
 void TestX11Windows::aboutReopensWhereItWasMoved_data()
 {
-    QTest::addColumn<QString>("program");
-    for (const char *program : {"orvane", "kestrin"})
-        QTest::newRow(program) << program;
+    addProgramRows();
 }
 
 void TestX11Windows::aboutReopensWhereItWasMoved()
@@ -809,9 +813,7 @@ void TestX11Windows::aMinimisedAboutComesBackOnTheBookletWindow()
 
 void TestX11Windows::theTitleScreenComesBackAsItWasAfterGivingItsWindowBack_data()
 {
-    QTest::addColumn<QString>("program");
-    for (const char *program : {"orvane", "kestrin"})
-        QTest::newRow(program) << program;
+    addProgramRows();
 }
 
 void TestX11Windows::theTitleScreenComesBackAsItWasAfterGivingItsWindowBack()
